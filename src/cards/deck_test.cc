@@ -1,0 +1,107 @@
+#include "cards/deck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "cards/random.h"
+#include "round/game.h"
+
+namespace guts {
+namespace {
+
+// Numbers the test feeds to the dealer in place of the generator.
+std::vector<std::int16_t> script;
+std::size_t next = 0;
+std::int16_t scripted() { return script.at(next++); }
+
+class Deck : public ::testing::Test {
+ protected:
+  void SetUp() override { clearall(); }
+  void TearDown() override {
+    setrandomhook(nullptr);
+    clearall();
+  }
+  void feed(std::vector<std::int16_t> numbers) {
+    script = std::move(numbers);
+    next = 0;
+    setrandomhook(scripted);
+  }
+};
+
+TEST_F(Deck, FormulasTurnTwoNumbersIntoACard) {
+  struct deal {
+    std::int16_t first, second, value, suit;
+  };
+  constexpr deal deals[] = {
+      {0, 0, 2, 1}, {100, 202, 2, 3}, {1212, 303, 14, 4}, {32767, 101, 14, 2}, {32767, 32767, 14, 1},
+  };
+  for (const auto& d : deals) {
+    clearall();
+    feed({d.first, d.second});
+    std::int16_t w = 0, x = 0;
+    randcard(w, x);
+    EXPECT_EQ(w, d.value) << d.first << "," << d.second;
+    EXPECT_EQ(x, d.suit) << d.first << "," << d.second;
+    EXPECT_EQ(deck[w][x], 1);
+    EXPECT_EQ(next, 2u);  // two numbers per attempt
+  }
+}
+
+TEST_F(Deck, ADealtCardIsDrawnAgainValueFirst) {
+  feed({0, 0, 0, 0, 100, 202});
+  std::int16_t w = 0, x = 0;
+  randcard(w, x);
+  randcard(w, x);
+  EXPECT_EQ(w, 2);
+  EXPECT_EQ(x, 3);
+  EXPECT_EQ(next, 6u);
+}
+
+TEST_F(Deck, FiftyTwoDealsAreTheWholeDeckThenNothing) {
+  std::set<std::pair<int, int>> seen;
+  for (int i = 0; i < 52; ++i) {
+    std::int16_t w = 0, x = 0;
+    randcard(w, x);
+    ASSERT_GE(w, 2);
+    ASSERT_LE(w, 14);
+    ASSERT_GE(x, 1);
+    ASSERT_LE(x, 4);
+    seen.insert({w, x});
+  }
+  EXPECT_EQ(seen.size(), 52u);
+  // An empty deck deals no card and draws no number.
+  const auto state = gamerandom.state;
+  std::int16_t w = 9, x = 9;
+  randcard(w, x);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(gamerandom.state, state);
+}
+
+TEST_F(Deck, ClearAllEmptiesCardsAndNothingElse) {
+  std::strcpy(player[2].name.data(), "Sam");
+  player[2].money = 123;
+  player[2].playing = 0;
+  player[2].analysis = 7;
+  player[2].add(5, 1, 1);
+  std::int16_t w = 0, x = 0;
+  randcard(w, x);
+  clearall();
+  clearall();
+  for (const auto& flags : deck) {
+    for (auto f : flags) EXPECT_EQ(f, 0);
+  }
+  EXPECT_EQ(player[2].count, 0);
+  EXPECT_STREQ(player[2].name.data(), "Sam");
+  EXPECT_EQ(player[2].money, 123);
+  EXPECT_EQ(player[2].playing, 0);
+  EXPECT_EQ(player[2].analysis, 7);
+  player[2] = hand{};
+}
+
+}  // namespace
+}  // namespace guts

@@ -1,0 +1,25 @@
+#include "cards/hand.h"
+
+#include <utility>
+
+namespace guts {
+
+void hand::arrange() {
+  // An exchange sort that starts over after every swap: only a strictly
+  // lower value before a higher one moves, so the sort is stable.
+  std::int16_t x = 1;
+  while (x <= count - 1) {
+    if (cards[x].value < cards[x + 1].value) {
+      std::swap(cards[x], cards[x + 1]);
+      x = 1;
+    } else {
+      ++x;
+    }
+  }
+}
+
+void hand::draw() const {
+  for (std::int16_t p = 1; p <= count; ++p) cards[p].draw();
+}
+
+}  // namespace guts

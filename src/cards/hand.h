@@ -1,0 +1,32 @@
+// A seat at the table: the cards it holds, the player's name and money,
+// whether the seat is still in the round, and what the last analysis of its
+// cards found.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cards/cardgroup.h"
+#include "cards/wilds.h"
+
+namespace guts {
+
+class hand : public cardgroup {
+ public:
+  std::array<char, 20> name{};  // zero-terminated, at most 19 characters
+  std::int32_t money = 5000;
+  cardgroup acards;  // the cards as the last analysis found them
+  std::int16_t playing = 1;  // 1 in the round, 0 folded
+  std::int16_t wildcount = 0;
+  cardgroup alist;  // the key cards: only their values count
+  std::int16_t analysis = 0;  // the category code, 1 high card to 10 five of a kind
+
+  // Sorts the cards by value, highest first; equal values keep their order.
+  void arrange();
+  // Classifies the cards under the wild-card rule and returns the code.
+  std::int16_t analyze(wilds wild);
+  // Writes the cards in order, with nothing between them.
+  void draw() const;
+};
+
+}  // namespace guts

@@ -1,0 +1,2 @@
+// wilds is small enough to live in its header.
+#include "cards/wilds.h"
