@@ -1,0 +1,122 @@
+#include "table/display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "round/game.h"
+#include "support/bytes.h"
+#include "support/capture.h"
+#include "support/freshgame.h"
+#include "terminal/anscolor.h"
+
+namespace guts {
+namespace {
+
+using testing::at;
+using testing::back;
+using testing::capture;
+using testing::face;
+
+// Deals the faces onto a seat, face up or down.
+void give(std::int16_t seat, std::string_view faces, std::int16_t faceup) {
+  testing::scriptof s;
+  s.cards(faces);
+  for (std::size_t i = 0; i + 1 < s.numbers.size(); i += 2) {
+    player[seat].add(static_cast<std::int16_t>(s.numbers[i] / 101 + 2),
+                     static_cast<std::int16_t>(s.numbers[i + 1] / 101 + 1), faceup);
+  }
+}
+
+std::string backs(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += back();
+  return s;
+}
+
+class Display : public testing::freshgame {};
+
+TEST_F(Display, ResultDescribesEveryCodeWithItsKeyCards) {
+  struct described {
+    std::int16_t analysis, first, second;
+    const char* text;
+  };
+  const described cases[] = {
+      {10, 9, 0, "Five of a kind - 9  "},
+      {9, 13, 12, "Straight flush - K   high"},
+      {8, 11, 5, "Four of a kind - J  "},
+      {7, 13, 7, "Full house - K   over 7  "},
+      {6, 14, 9, "Flush - A   high"},
+      {5, 10, 9, "Straight - 10  high"},
+      {5, 5, 4, "Straight - 5   high"},
+      {4, 2, 14, "Three of a kind - 2  "},
+      {3, 12, 1, "Two pair - Q   over A  "},
+      {2, 14, 13, "Pair - A  "},
+      {1, 10, 8, "High card - 10 "},
+      {0, 14, 13, "Serious error - hand not analyzed!"},
+      {11, 14, 13, "Serious error - hand not analyzed!"},
+      {-1, 14, 13, "Serious error - hand not analyzed!"},
+  };
+  for (const auto& c : cases) {
+    hand z;
+    z.analysis = c.analysis;
+    z.alist.add(c.first, 0, 1);
+    z.alist.add(c.second, 0, 1);
+    capture out;
+    result(z);
+    // No colour string of its own: the text shows in the colour set before.
+    EXPECT_EQ(out.take(), c.text) << c.analysis;
+  }
+}
+
+TEST_F(Display, ResultOfAFoldedHandIsFoldedWhateverItHolds) {
+  hand z;
+  z.playing = 0;
+  z.analysis = 7;
+  z.alist.add(13, 0, 1);
+  capture out;
+  result(z);
+  EXPECT_EQ(out.take(), "Folded");
+}
+
+// A showdown-like table: one computer seat still face down, one with six
+// hidden cards, one turned up, one folded; the user folded with a name of 19
+// characters, whose last two columns the status field overwrites.
+TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
+  seat("Bartholomew-Johnson");
+  give(2, "Ah Kd Qc Js 9h", 0);
+  give(3, "2h 3d 4c 5s 6h 7d", 0);
+  give(4, "Th Td Tc Ts 2c", 1);
+  give(5, "8h 8d 8c 8s 3c", 0);
+  give(1, "Ac Ad 4h 4d 4s", 1);
+  player[3].money = -35;
+  player[5].playing = 0;
+  player[1].playing = 0;
+  pot = 125;
+
+  capture out;
+  drawhands();
+  const std::string expected = std::string(clearscr) +                                   //
+                               at(1, 1) + yellow + "Sam  $5000" + at(1, 2) + backs(5) +  //
+                               at(1, 5) + yellow + "Fred  $-35" + at(1, 6) + backs(6) +  //
+                               at(1, 9) + yellow + "Joe  $5000" + at(1, 10) + face("Th") +
+                               face("Td") + face("Tc") + face("Ts") + face("2c") +               //
+                               at(1, 13) + yellow + "Englebert  $5000" + at(1, 14) + backs(5) +  //
+                               at(25, 13) + white + "Folded" +                                   //
+                               at(1, 18) + yellow + "Bartholomew-Johnson  $5000" + at(1, 19) +
+                               face("Ac") + face("Ad") + face("4h") + face("4d") + face("4s") +  //
+                               at(25, 18) + white + "Folded" +                                   //
+                               at(50, 10) + yellow + "$" + lightcyan + "125" +                   //
+                               at(1, 23) + lightgray + "\n\n";
+  EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
+}
+
+TEST_F(Display, DrawHandsEndsWithEverythingFlushed) {
+  seat();
+  capture out;
+  drawhands();
+  EXPECT_TRUE(out.allflushed());
+}
+
+}  // namespace
+}  // namespace guts
