@@ -1,0 +1,31 @@
+// The console: the one place where the game reads standard input, and where
+// the output stream is set up for the terminal. Every read passes pending
+// output on to the screen first.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace guts {
+
+// Makes every insertion reach the terminal at once when standard output is
+// one; into a pipe or a file the output stays buffered.
+void openconsole();
+
+// Reads an answer: the next character that is not white space (blank, tab,
+// line end). Whatever follows it stays in the input for the next read.
+// False at end of input or on a read error.
+bool readanswer(char& answer);
+
+// Reads one word, skipping the white space before it; the white space that
+// ends it stays unread. Only the first 19 bytes are kept, less when the cut
+// would split a UTF-8 character, and the rest of the word is read and
+// dropped. False when the input ends or fails before the word has ended,
+// since then no answer could follow it.
+bool readname(std::array<char, 20>& name);
+
+// The number of bytes of a UTF-8 text of that length to keep so that it does
+// not end in the middle of a character.
+std::size_t wholecharacters(const char* text, std::size_t length);
+
+}  // namespace guts
