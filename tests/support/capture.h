@@ -9,9 +9,21 @@
 namespace guts::testing {
 
 class capture {
+  // Remembers how much of the output had been flushed.
+  class flushrecorder : public std::stringbuf {
+   public:
+    std::size_t flushed = 0;
+
+   protected:
+    int sync() override {
+      flushed = str().size();
+      return 0;
+    }
+  };
+
  public:
   explicit capture(std::string input = "") : in_(std::move(input)) {
-    oldout_ = std::cout.rdbuf(out_.rdbuf());
+    oldout_ = std::cout.rdbuf(&out_);
     oldin_ = std::cin.rdbuf(in_.rdbuf());
   }
   ~capture() {
@@ -27,11 +39,15 @@ class capture {
   std::string take() {
     std::string s = out_.str();
     out_.str("");
+    out_.flushed = 0;
     return s;
   }
 
+  // Whether everything written so far has been flushed.
+  bool allflushed() { return out_.flushed == out_.str().size(); }
+
  private:
-  std::ostringstream out_;
+  flushrecorder out_;
   std::istringstream in_;
   std::streambuf* oldout_;
   std::streambuf* oldin_;
