@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "round/start.h"
+
+int main() {
+  return guts::start(guts::calendartime);
+}

@@ -1,0 +1,46 @@
+// A round of guts and the loop of rounds. Each step of a round is a function
+// of its own, called in the order of play; the steps that read the user's
+// answers return false when the input has ended, and the game then stops.
+#pragma once
+
+#include <cstdint>
+
+namespace guts {
+
+// Plays rounds until the user declines another hand or the input ends.
+void playguts();
+
+// Plays one round; again receives the answer to "Another hand?". False when
+// the input ended before the round was over.
+bool playround(char& again);
+
+// Every seat in, no card dealt; the screen cleared.
+void resetround();
+// Each seat antes into the pot and is dealt five cards, the user's face up.
+void anteanddeal();
+// The table after the deal.
+void firsttable();
+// Each computer seat folds or takes a sixth card.
+void computerdecisions();
+// The user stays in with a sixth card on "y" or "Y" and folds otherwise.
+bool userdecision();
+// The number of seats still in.
+std::int16_t seatsin();
+// With one seat left in, folded computer seats holding three of a kind or
+// better may come back with another card.
+void comeback();
+// Every hand turned up and analysed, the table redrawn, the seats ranked.
+void showdown();
+// The first seat of the showdown order that is still in; 0 when none is.
+std::int16_t winner();
+// The winner takes the pot; every other seat in pays that amount into the
+// next pot.
+void settle(std::int16_t z);
+// Names the winner and settles, or announces a re-deal.
+void announce();
+// Each computer seat's hand or "Folded" in its status field.
+void computerresults();
+// Asks "Another hand?"; false when the input has ended.
+bool anotherhand(char& again);
+
+}  // namespace guts

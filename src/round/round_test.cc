@@ -1,0 +1,354 @@
+#include "round/round.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "cards/deck.h"
+#include "round/game.h"
+#include "support/bytes.h"
+#include "support/capture.h"
+#include "support/freshgame.h"
+#include "table/display.h"
+#include "terminal/anscolor.h"
+
+namespace guts {
+namespace {
+
+using testing::at;
+using testing::back;
+using testing::capture;
+using testing::comesback;
+using testing::folds;
+using testing::occurrences;
+using testing::pausemark;
+using testing::scriptof;
+using testing::stays;
+using testing::staysout;
+using testing::total;
+
+// Five hands that each make a pair with their one wild card, the lowest:
+// nobody holds three of a kind, so every computer seat draws a number for
+// its decision and no folded seat can come back.
+constexpr std::string_view pairs =
+    "Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh 8d 6c 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c";
+
+constexpr std::string_view cardprompt = " Another card (y,N)? ";
+constexpr std::string_view handprompt = "Another hand? (Y,N): ";
+const std::string userfolds = at(25, 18) + white + "Folded" + std::string(27, ' ');
+
+// The deal of the pairs with every computer seat folding.
+scriptof allfold() {
+  scriptof s;
+  s.cards(pairs).number(folds).number(folds).number(folds).number(folds);
+  return s;
+}
+
+class Round : public testing::freshgame {
+ protected:
+  void SetUp() override {
+    freshgame::SetUp();
+    seat();
+  }
+  // Plays until the game ends and returns everything it wrote.
+  static std::string play(std::string input) {
+    capture io(std::move(input));
+    playguts();
+    return io.take();
+  }
+  static std::string backs(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += back();
+    return s;
+  }
+};
+
+TEST_F(Round, TheFirstTableShowsTheAntesPaid) {
+  feed(allfold());
+  const std::string out = play("n\nn\n");
+  const std::string first = out.substr(0, out.find(pausemark(1)));
+  for (const char* line :
+       {"Ann  $4995", "Sam  $4995", "Fred  $4995", "Joe  $4995", "Englebert  $4995"}) {
+    EXPECT_NE(first.find(std::string(yellow) + line), std::string::npos) << line;
+  }
+  EXPECT_NE(first.find(at(50, 10) + yellow + "$" + lightcyan + "25"), std::string::npos);
+  // The table is drawn on a screen cleared for the round.
+  EXPECT_TRUE(first.starts_with(std::string(clearscr) + clearscr));
+}
+
+TEST_F(Round, OnlyNOrCapitalNEndsTheGame) {
+  struct answer {
+    const char* again;
+    std::size_t rounds;
+  };
+  const answer answers[] = {{"n", 1}, {"N", 1}, {"y", 2}, {"Y", 2}, {"x", 2}, {"7", 2}};
+  for (const auto& a : answers) {
+    const std::string out = play(std::string("n\n") + a.again + "\nn\nn\n");
+    EXPECT_EQ(occurrences(out, handprompt), a.rounds) << a.again;
+  }
+}
+
+TEST_F(Round, OnlyYOrCapitalYKeepsTheUserIn) {
+  struct answer {
+    const char* card;
+    std::int16_t playing, count;
+  };
+  const answer answers[] = {{"y", 1, 6}, {"Y", 1, 6}, {"n", 0, 5}, {"N", 0, 5}, {"q", 0, 5}};
+  for (const auto& a : answers) {
+    feed(allfold().cards("Tc"));
+    const std::string out = play(std::string(a.card) + "\nn\n");
+    EXPECT_EQ(player[1].playing, a.playing) << a.card;
+    EXPECT_EQ(player[1].count, a.count) << a.card;
+    EXPECT_EQ(occurrences(out, userfolds), a.playing ? 0u : 1u) << a.card;
+  }
+}
+
+TEST_F(Round, TheUsersSixthCardShowsFirstAtTheShowdown) {
+  feed(allfold().cards("Tc"));
+  const std::string out = play("y\nn\n");
+  // Right after the answer the screen is cleared for the showdown.
+  const std::size_t asked = out.find(cardprompt) + cardprompt.size();
+  EXPECT_EQ(out.substr(asked, std::string_view(clearscr).size()), clearscr);
+  EXPECT_EQ(player[1].cards[6].value, 10);
+  EXPECT_EQ(player[1].cards[6].suit, 3);
+}
+
+TEST_F(Round, EmptyLinesAnswerNothing) {
+  feed(allfold().cards("Tc"));
+  const std::string out = play("\n\n   \n\t\ny\n\n \nn\n");
+  EXPECT_EQ(player[1].count, 6);
+  EXPECT_EQ(occurrences(out, handprompt), 1u);
+}
+
+TEST_F(Round, YesAnswersThreePrompts) {
+  // y keeps the user in, e asks for another hand, s folds in the second.
+  const std::string out = play("yes\nn\n");
+  EXPECT_EQ(occurrences(out, cardprompt), 2u);
+  EXPECT_EQ(occurrences(out, handprompt), 2u);
+  EXPECT_EQ(occurrences(out, userfolds), 1u);
+  EXPECT_GT(out.find(userfolds), out.find(handprompt));
+  EXPECT_EQ(player[1].playing, 0);
+}
+
+TEST_F(Round, WhenEveryoneFoldsThePotCarriesOver) {
+  scriptof twice = allfold();
+  const auto again = allfold().numbers;
+  twice.numbers.insert(twice.numbers.end(), again.begin(), again.end());
+  feed(twice);
+  const std::string out = play("n\ny\nn\nn\n");
+  EXPECT_EQ(occurrences(out, at(1, 21) + yellow + "Re-deal..."), 2u);
+  EXPECT_NE(out.find(at(50, 10) + yellow + "$" + lightcyan + "50"), std::string::npos);
+  EXPECT_EQ(pot, 50u);
+  for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].money, 4990) << s;
+}
+
+TEST_F(Round, TheOnlySeatInTakesThePot) {
+  feed(allfold().cards("Tc"));
+  const std::string out = play("y\nn\n");
+  EXPECT_NE(out.find(at(1, 21) + yellow + "Ann is the winner."), std::string::npos);
+  EXPECT_EQ(player[1].money, 5020);
+  EXPECT_EQ(pot, 0u);
+  EXPECT_EQ(total(), 25000);
+}
+
+TEST_F(Round, EndOfInputEndsTheGameAtOnce) {
+  // Nothing more is written and no pause follows the prompt left unanswered.
+  struct ending {
+    const char* input;
+    std::string_view lastprompt;
+    std::size_t rounds;
+  };
+  const ending endings[] = {
+      {"", cardprompt, 1}, {"n\n", handprompt, 1}, {"n\ny\n  \n", cardprompt, 2}};
+  for (const auto& e : endings) {
+    const std::string out = play(e.input);
+    EXPECT_TRUE(out.ends_with(e.lastprompt)) << '"' << e.input << '"';
+    EXPECT_EQ(occurrences(out, cardprompt), e.rounds) << '"' << e.input << '"';
+  }
+}
+
+// The steps of a round, one by one, on a hand-made state.
+
+TEST_F(Round, ComputerSeatsFoldOrTakeASixthHiddenCard) {
+  feed(scriptof{}.cards(pairs).number(folds).number(stays).cards("Th").number(9).number(8).cards(
+      "Td"));
+  capture out;
+  anteanddeal();
+  computerdecisions();
+  // 9 mod 7 is 2 and folds; 8 mod 7 is 1 and stays.
+  EXPECT_EQ(testing::visible(out.take()),
+            testing::visible(at(25, 1) + white + "Folded" + pausemark(1) +  //
+                             at(1, 6) + backs(6) + pausemark(1) +           //
+                             at(25, 9) + white + "Folded" + pausemark(1) +  //
+                             at(1, 14) + backs(6) + pausemark(1)));
+  const std::int16_t playing[] = {1, 0, 1, 0, 1};
+  for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].playing, playing[s - 1]) << s;
+  // The sixth card goes behind the others, unsorted.
+  EXPECT_EQ(player[3].count, 6);
+  EXPECT_EQ(player[3].cards[6].value, 10);
+  EXPECT_EQ(player[3].cards[6].faceup, 0);
+  EXPECT_EQ(testing::scripted, testing::script.size());
+}
+
+TEST_F(Round, TheAnteAndTheDeal) {
+  feed(scriptof{}.cards(pairs));
+  anteanddeal();
+  EXPECT_EQ(pot, 25u);
+  for (std::int16_t s = 1; s <= players; ++s) {
+    EXPECT_EQ(player[s].money, 4995);
+    EXPECT_EQ(player[s].count, 5);
+    for (std::int16_t p = 1; p <= 5; ++p) EXPECT_EQ(player[s].cards[p].faceup, s == 1 ? 1 : 0);
+  }
+  // Sorted highest first: seat 2 was dealt K J 8 5 2.
+  EXPECT_EQ(player[2].cards[1].value, 13);
+  EXPECT_EQ(player[2].cards[5].value, 2);
+}
+
+// One seat in and the others folded with the codes given.
+void foldedwith(std::int16_t in, std::array<std::int16_t, 6> codes) {
+  for (std::int16_t s = 1; s <= players; ++s) {
+    player[s].playing = s == in ? 1 : 0;
+    player[s].analysis = codes[s];
+  }
+}
+
+TEST_F(Round, AStrongFoldedSeatMayComeBackWhenOneSeatIsLeft) {
+  foldedwith(1, {0, 10, 3, 4, 2, 0});
+  feed(scriptof{}.number(comesback).cards("9s"));
+  capture out;
+  comeback();
+  EXPECT_EQ(testing::visible(out.take()),
+            testing::visible(at(1, 21) + lightred + "Fred will keep him honest." +
+                             std::string(11, ' ') + pausemark(2)));
+  EXPECT_EQ(player[3].playing, 1);
+  EXPECT_EQ(player[3].count, 1);
+  EXPECT_EQ(player[3].cards[1].value, 9);
+  EXPECT_EQ(player[3].cards[1].faceup, 0);
+  EXPECT_EQ(player[2].playing, 0);   // the user never comes back
+  EXPECT_EQ(testing::scripted, 3u);  // one number for the test, two for the card
+}
+
+TEST_F(Round, ComebackDrawsOnlyForStrongFoldedSeatsWithOneSeatIn) {
+  struct table {
+    const char* what;
+    std::array<std::int16_t, 6> playing, codes;
+    std::int16_t number;
+    std::size_t drawn;
+    std::int16_t cameback;
+  };
+  const table tables[] = {
+      {"stays out on a number above 3", {0, 1, 0, 0, 0, 0}, {0, 0, 4, 0, 0, 0}, staysout, 1, 0},
+      {"no number for less than three of a kind", {0, 1, 0, 0, 0, 0}, {0, 0, 3, 3, 3, 3}, 0, 0, 0},
+      {"nobody with two seats in", {0, 1, 1, 0, 0, 0}, {0, 0, 0, 5, 6, 7}, 0, 0, 0},
+      {"nobody with no seat in", {0, 0, 0, 0, 0, 0}, {0, 9, 5, 6, 7, 8}, 0, 0, 0},
+      {"not the user", {0, 0, 1, 0, 0, 0}, {0, 10, 0, 0, 0, 0}, 0, 0, 0},
+      {"a seat in draws nothing", {0, 0, 0, 1, 0, 0}, {0, 0, 0, 9, 0, 0}, 0, 0, 0},
+  };
+  for (const auto& t : tables) {
+    for (std::int16_t s = 1; s <= players; ++s) {
+      player[s].playing = t.playing[s];
+      player[s].analysis = t.codes[s];
+    }
+    feed(scriptof{}.number(t.number));
+    capture out;
+    comeback();
+    EXPECT_EQ(testing::scripted, t.drawn) << t.what;
+    EXPECT_EQ(out.take(), "") << t.what;
+    EXPECT_EQ(seatsin(), std::count(t.playing.begin(), t.playing.end(), 1)) << t.what;
+  }
+}
+
+TEST_F(Round, SeveralSeatsMayComeBackEachOverwritingTheMessage) {
+  foldedwith(1, {0, 0, 0, 4, 0, 8});
+  feed(scriptof{}.number(comesback).cards("9s").number(10).cards("9h"));  // 10 mod 7 is 3
+  capture out;
+  comeback();
+  EXPECT_EQ(
+      testing::visible(out.take()),
+      testing::visible(at(1, 21) + lightred + "Fred will keep him honest." + std::string(11, ' ') +
+                       pausemark(2) + at(1, 21) + lightred + "Englebert will keep him honest." +
+                       std::string(11, ' ') + pausemark(2)));
+  EXPECT_EQ(seatsin(), 3);
+}
+
+// The first round's table: every seat has paid 5 of its 5000.
+void afterantes() {
+  for (std::int16_t s = 1; s <= players; ++s) player[s].money = 4995;
+  pot = 25;
+}
+
+TEST_F(Round, TheWinnerTakesThePotAndEveryOtherSeatInPaysIt) {
+  afterantes();
+  foldedwith(1, {});
+  player[2].playing = 1;
+  player[3].playing = 1;
+  settle(3);
+  const std::int32_t money[] = {4970, 4970, 5020, 4995, 4995};
+  for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].money, money[s - 1]) << s;
+  EXPECT_EQ(pot, 50u);
+  EXPECT_EQ(total(), 25000);
+}
+
+TEST_F(Round, APotBeyondSixteenBitsIsPaidWhole) {
+  afterantes();
+  pot = 100000;
+  player[3].money = -94980;  // keeps the total at 25000
+  foldedwith(2, {});
+  player[1].playing = 1;
+  player[4].playing = 1;
+  settle(2);
+  EXPECT_EQ(player[2].money, 104995);
+  EXPECT_EQ(player[1].money, 4995 - 100000);
+  EXPECT_EQ(player[4].money, 4995 - 100000);
+  EXPECT_EQ(pot, 200000u);
+  EXPECT_EQ(total(), 25000);
+}
+
+TEST_F(Round, SettlementSaturatesInsteadOfWrapping) {
+  pot = 3'000'000'000u;
+  foldedwith(1, {});
+  player[1].money = 2'000'000'000;
+  player[2].playing = 1;
+  player[2].money = -2'000'000'000;
+  player[3].playing = 1;
+  player[3].money = 2'000'000'000;
+  settle(1);
+  EXPECT_EQ(player[1].money, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(player[2].money, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(player[3].money, -1'000'000'000);
+  EXPECT_EQ(pot, std::numeric_limits<std::uint32_t>::max());
+}
+
+// Checked at the pause before every "Another hand?", after the settlement.
+bool balanced = true;
+bool saturated = false;
+void checkmoney(std::int16_t seconds) {
+  if (seconds != 3) return;
+  bool atbound = pot == std::numeric_limits<std::uint32_t>::max();
+  for (std::int16_t s = 1; s <= players; ++s) {
+    atbound = atbound || player[s].money == std::numeric_limits<std::int32_t>::max() ||
+              player[s].money == std::numeric_limits<std::int32_t>::min();
+  }
+  saturated = saturated || atbound;
+  if (!saturated && testing::total() != 25000) balanced = false;
+}
+
+TEST_F(Round, ALongGameOfStayingKeepsTheMoneyUntilItSaturates) {
+  // A user who always stays makes pots multiply: within a few hundred rounds
+  // they reach the end of their range, and there they stop.
+  setsleeper(checkmoney);
+  std::string input;
+  for (int r = 0; r < 600; ++r) input += "y y ";
+  input += "y n";
+  play(input);
+  EXPECT_TRUE(balanced);
+  EXPECT_TRUE(saturated);
+}
+
+}  // namespace
+}  // namespace guts

@@ -1,0 +1,58 @@
+#include "round/start.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+#include "cards/random.h"
+#include "platform/console.h"
+#include "round/game.h"
+#include "round/round.h"
+#include "terminal/anscolor.h"
+
+namespace guts {
+namespace {
+
+// The computer players, seats 2 to 5.
+constexpr std::array<std::string_view, 4> computernames = {"Sam", "Fred", "Joe", "Englebert"};
+
+void setname(std::int16_t seat, std::string_view name) {
+  auto& field = player[seat].name;
+  const std::size_t n = std::min(name.size(), field.size() - 1);
+  std::memcpy(field.data(), name.data(), n);
+  field[n] = '\0';
+}
+
+}  // namespace
+
+std::time_t calendartime() {
+  return std::time(nullptr);
+}
+
+std::int16_t discards(std::time_t timer) {
+  // The full time, not a 32-bit cut of it: the count keeps running through
+  // 2038. A time before 1970 counts from the bottom of its cycle as well.
+  constexpr std::time_t cycle = 5003;
+  return static_cast<std::int16_t>((timer % cycle + cycle) % cycle);
+}
+
+int start(timesource clock) {
+  openconsole();
+  std::cout << lightgray << clearscr;
+  std::cout.flush();
+  // Every run starts from the generator's fixed state: the clock only picks
+  // one of 5003 places in the sequence to start playing from.
+  const std::int16_t count = discards(clock());
+  for (std::int16_t i = 1; i <= count; ++i) randomnumber();
+  wild.loweston();
+  std::cout << "Please enter your first name: ";
+  if (!readname(tempname)) return 0;
+  setname(1, {tempname.data()});
+  for (std::int16_t s = 2; s <= players; ++s) setname(s, computernames[s - 2]);
+  playguts();
+  return 0;
+}
+
+}  // namespace guts

@@ -1,0 +1,106 @@
+#include "round/start.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "cards/random.h"
+#include "round/game.h"
+#include "support/capture.h"
+#include "support/freshgame.h"
+#include "terminal/anscolor.h"
+
+namespace guts {
+namespace {
+
+using testing::capture;
+
+constexpr std::string_view screen = "\x1b[0;37m\x1b[2J\x1b[H";  // lightgray, then clearscr
+constexpr std::string_view prompt = "Please enter your first name: ";
+
+std::time_t clockvalue = 0;
+std::time_t fixedclock() {
+  return clockvalue;
+}
+
+class Start : public testing::freshgame {
+ protected:
+  // Runs the program at that clock value with that input.
+  static std::string run(std::time_t at, std::string input, int* status = nullptr) {
+    clockvalue = at;
+    capture io(std::move(input));
+    const int s = start(fixedclock);
+    if (status) *status = s;
+    return io.take();
+  }
+};
+
+TEST_F(Start, DiscardsTheTimeModFiveThousandAndThree) {
+  struct discard {
+    std::time_t timer;
+    std::int16_t count;
+  };
+  constexpr discard discards_[] = {
+      {0, 0},
+      {5002, 5002},
+      {5003, 0},
+      {1797940800, 2684},  // 2026-12-22 12:00:00 UTC
+      {2147483647, 2147483647 % 5003},
+      // Past 2038 the count runs on instead of a 32-bit count going negative.
+      {2147483648, 2147483648 % 5003},
+      {4102444800, 4102444800 % 5003},  // 2100-01-01
+      {-1, 5002},
+  };
+  for (const auto& d : discards_) EXPECT_EQ(discards(d.timer), d.count) << d.timer;
+}
+
+TEST_F(Start, TheClockPicksWhereTheSequenceStarts) {
+  // The input ends at the name prompt, so nothing is dealt after the discard.
+  for (std::time_t at : {std::time_t{0}, std::time_t{5003 * 359'000 + 7}, std::time_t{4999}}) {
+    gamerandom = randomsource{};
+    run(at, "");
+    randomsource expected;
+    for (std::int16_t i = 0; i < discards(at); ++i) expected.next();
+    EXPECT_EQ(gamerandom.state, expected.state) << at;
+  }
+}
+
+TEST_F(Start, ClearsTheScreenAsksTheNameAndSeatsEveryone) {
+  int status = -1;
+  const std::string out = run(0, "Ann\nn\nn\n", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(out.starts_with(std::string(screen) + std::string(prompt) + clearscr));
+  const char* names[] = {"Ann", "Sam", "Fred", "Joe", "Englebert"};
+  for (std::int16_t s = 1; s <= players; ++s) EXPECT_STREQ(player[s].name.data(), names[s - 1]);
+  EXPECT_EQ(wild.low, 1);
+  EXPECT_EQ(wild.count, 0);
+}
+
+TEST_F(Start, EndOfInputAtTheNamePromptEndsWithoutARound) {
+  for (const char* input : {"", "  \n\t\n", "Ann"}) {
+    int status = -1;
+    const std::string out = run(0, input, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, std::string(screen) + std::string(prompt)) << '"' << input << '"';
+    EXPECT_STREQ(player[1].name.data(), "");
+    EXPECT_EQ(player[1].money, 5000);
+  }
+}
+
+TEST_F(Start, TheRestOfTheNameLineAnswersTheFirstPrompts) {
+  // L folds, e asks for another hand, e folds again, n ends.
+  const std::string out = run(0, "Ann Lee\nn\n");
+  EXPECT_STREQ(player[1].name.data(), "Ann");
+  EXPECT_EQ(testing::occurrences(out, "Another hand? (Y,N): "), 2u);
+  EXPECT_EQ(player[1].playing, 0);
+}
+
+TEST_F(Start, ALongNameKeepsNineteenCharactersAndLeavesNoneBehind) {
+  run(0, "abcdefghijklmnopqrstuvwxy\ny\nn\n");
+  EXPECT_STREQ(player[1].name.data(), "abcdefghijklmnopqrs");
+  EXPECT_EQ(player[1].playing, 1);  // the y after the word kept the user in
+}
+
+}  // namespace
+}  // namespace guts
