@@ -1,0 +1,99 @@
+// A program run in a pseudo-terminal of a chosen size, its output read
+// through a real terminal emulator (libvterm), so that tests see the screen
+// a user would see: the text, colour and boldness of every cell. Keys are
+// typed into the terminal, and every wait is bounded by a timeout.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace guts::e2e {
+
+using std::chrono::milliseconds;
+
+// One cell of the screen.
+struct cell {
+  std::string text;  // the character shown, as UTF-8; a blank for an empty cell
+  int width = 1;     // the columns the character takes
+  int colour = -1;   // the foreground's palette index 0 to 255, -1 the default
+  bool bold = false;
+};
+
+class terminal {
+ public:
+  terminal(int rows = 25, int columns = 80);
+  ~terminal();
+  terminal(const terminal&) = delete;
+  terminal& operator=(const terminal&) = delete;
+
+  // Runs argv[0] (a full path) with the environment of this process plus
+  // the settings given as NAME=value, which win over inherited ones.
+  void start(const std::vector<std::string>& argv,
+             const std::vector<std::string>& environment = {});
+
+  // Types the keys into the terminal, as a user would.
+  void type(std::string_view keys);
+  // Types the end-of-file key (^D) of a fresh line.
+  void endinput() { type("\x04"); }
+  // Closes the terminal's master side: the program loses its terminal.
+  void hangup();
+  // Changes the window size; the program receives SIGWINCH.
+  void resize(int rows, int columns);
+
+  // Reads output until the text stands within one row somewhere on the
+  // screen, or on the row given (from 1). False on timeout, or when the
+  // program's side has closed without it.
+  bool waitfor(std::string_view text, milliseconds timeout = defaulttimeout);
+  bool waitforrow(int row, std::string_view text, milliseconds timeout = defaulttimeout);
+  // Reads output until the program has ended. Its exit status, 128 + the
+  // signal for a program killed by a signal, or nothing on timeout.
+  std::optional<int> waitexit(milliseconds timeout = defaulttimeout);
+  // Reads whatever output comes within the time given.
+  void settle(milliseconds time);
+
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+  // Rows and columns count from 1.
+  cell at(int row, int column) const;
+  std::string row(int row) const;      // the text of a row, trailing blanks dropped
+  std::string fullrow(int row) const;  // the same with every column
+  // The text of length columns from that column on.
+  std::string text(int row, int column, int length) const;
+  std::string screen() const;  // every row trimmed, each followed by a line feed
+  // Where the cursor stands: row and column from 1.
+  std::pair<int, int> cursor() const;
+  // Every byte the program has written so far.
+  const std::string& transcript() const { return transcript_; }
+
+  static constexpr milliseconds defaulttimeout{15000};
+
+ private:
+  enum class flow { data, idle, closed };
+  // Feeds output that arrives within the timeout into the emulator; closed
+  // once the program's side is shut and read dry.
+  flow pump(milliseconds timeout);
+  // Reads every byte that is already there.
+  void drain();
+  bool waituntil(const std::function<bool()>& done, milliseconds timeout);
+  bool reap(bool block);
+
+  int rows_, columns_;
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int master_ = -1;
+  pid_t child_ = -1;
+  std::optional<int> status_;
+  std::string transcript_;
+};
+
+}  // namespace guts::e2e
