@@ -23,7 +23,9 @@ TEST(Random, StaysInRange) {
   }
 }
 
-std::int16_t seven() { return 7; }
+std::int16_t seven() {
+  return 7;
+}
 
 TEST(Random, HookAnswersInPlaceOfTheGenerator) {
   const randomsource before = gamerandom;
