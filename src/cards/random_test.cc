@@ -10,6 +10,7 @@ namespace {
 TEST(Random, FirstValuesOfTheStandardsGenerator) {
   randomsource r;
   std::vector<int> got;
+  got.reserve(5);
   for (int i = 0; i < 5; ++i) got.push_back(r.next());
   EXPECT_EQ(got, (std::vector<int>{16838, 5758, 10113, 17515, 31051}));
 }
