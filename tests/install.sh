@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 # checks ROOT BINDIR: the executable runs, the manual page is the source's.
 checklayout() {
   local root=$1 bindir=$2 other
-  [ -f "$root/$bindir/guts" ] && [ -x "$root/$bindir/guts" ] || fail "no executable $root/$bindir/guts"
+  [[ -f $root/$bindir/guts && -x $root/$bindir/guts ]] || fail "no executable $root/$bindir/guts"
   for other in games bin; do
     [ "$other" = "$bindir" ] || [ ! -e "$root/$other/guts" ] || fail "guts also installed in $root/$other"
   done
