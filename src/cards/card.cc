@@ -42,6 +42,8 @@ void card::draw() const {
   std::cout << (value == 10 ? " " : "  ");
 }
 
-std::int16_t card::compare(card x) const { return x.value == value && x.suit == suit ? 0 : 1; }
+std::int16_t card::compare(card x) const {
+  return x.value == value && x.suit == suit ? 0 : 1;
+}
 
 }  // namespace guts

@@ -17,7 +17,9 @@ std::string drawn(card c) {
   return screen.take();
 }
 
-std::string suit(std::int16_t s) { return std::string(suitglyph(s)); }
+std::string suit(std::int16_t s) {
+  return std::string(suitglyph(s));
+}
 
 TEST(Card, FacesAreExact) {
   struct face {
@@ -47,10 +49,14 @@ TEST(Card, FacesAreExact) {
 
 TEST(Card, FacesInThisBuildsGlyphs) {
   if (cp437build) {
-    EXPECT_EQ(drawn({10, 4, 1}), "\x1b[0;37m\x06" "10 ");
+    EXPECT_EQ(drawn({10, 4, 1}),
+              "\x1b[0;37m\x06"
+              "10 ");
     EXPECT_EQ(drawn({3, 1, 0}), "\x1b[1;34m\x91\x91\x91 \x1b[0;37m");
   } else {
-    EXPECT_EQ(drawn({10, 4, 1}), "\x1b[0;37m\xe2\x99\xa0" "10 ");
+    EXPECT_EQ(drawn({10, 4, 1}),
+              "\x1b[0;37m\xe2\x99\xa0"
+              "10 ");
     EXPECT_EQ(drawn({3, 1, 0}), "\x1b[1;34m\xc3\xa6\xc3\xa6\xc3\xa6 \x1b[0;37m");
   }
 }

@@ -28,7 +28,9 @@ void cardgroup::remove(std::int16_t x) {
   --count;
 }
 
-void cardgroup::clear() { count = 0; }
+void cardgroup::clear() {
+  count = 0;
+}
 
 std::int16_t cardgroup::ismember(card y) const {
   for (std::int16_t p = 1; p <= count; ++p) {

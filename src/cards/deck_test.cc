@@ -16,7 +16,9 @@ namespace {
 // Numbers the test feeds to the dealer in place of the generator.
 std::vector<std::int16_t> script;
 std::size_t next = 0;
-std::int16_t scripted() { return script.at(next++); }
+std::int16_t scripted() {
+  return script.at(next++);
+}
 
 class Deck : public ::testing::Test {
  protected:
@@ -37,7 +39,8 @@ TEST_F(Deck, FormulasTurnTwoNumbersIntoACard) {
     std::int16_t first, second, value, suit;
   };
   constexpr deal deals[] = {
-      {0, 0, 2, 1}, {100, 202, 2, 3}, {1212, 303, 14, 4}, {32767, 101, 14, 2}, {32767, 32767, 14, 1},
+      {0, 0, 2, 1},        {100, 202, 2, 3},      {1212, 303, 14, 4},
+      {32767, 101, 14, 2}, {32767, 32767, 14, 1},
   };
   for (const auto& d : deals) {
     clearall();

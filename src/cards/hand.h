@@ -15,10 +15,10 @@ class hand : public cardgroup {
  public:
   std::array<char, 20> name{};  // zero-terminated, at most 19 characters
   std::int32_t money = 5000;
-  cardgroup acards;  // the cards as the last analysis found them
+  cardgroup acards;          // the cards as the last analysis found them
   std::int16_t playing = 1;  // 1 in the round, 0 folded
   std::int16_t wildcount = 0;
-  cardgroup alist;  // the key cards: only their values count
+  cardgroup alist;            // the key cards: only their values count
   std::int16_t analysis = 0;  // the category code, 1 high card to 10 five of a kind
 
   // Sorts the cards by value, highest first; equal values keep their order.

@@ -10,7 +10,9 @@ randomhook hook = nullptr;
 
 }  // namespace
 
-std::int16_t randomnumber() { return hook ? hook() : gamerandom.next(); }
+std::int16_t randomnumber() {
+  return hook ? hook() : gamerandom.next();
+}
 
 randomhook setrandomhook(randomhook h) {
   randomhook old = hook;

@@ -10,6 +10,7 @@ namespace {
 TEST(Random, FirstValuesOfTheStandardsGenerator) {
   randomsource r;
   std::vector<int> got;
+  got.reserve(5);
   for (int i = 0; i < 5; ++i) got.push_back(r.next());
   EXPECT_EQ(got, (std::vector<int>{16838, 5758, 10113, 17515, 31051}));
 }
@@ -23,7 +24,9 @@ TEST(Random, StaysInRange) {
   }
 }
 
-std::int16_t seven() { return 7; }
+std::int16_t seven() {
+  return 7;
+}
 
 TEST(Random, HookAnswersInPlaceOfTheGenerator) {
   const randomsource before = gamerandom;

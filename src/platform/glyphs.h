@@ -16,7 +16,11 @@ std::string_view backglyph(bool cp437);
 
 // The glyphs of this build.
 inline constexpr bool cp437build = GUTS_CP437 != 0;
-inline std::string_view suitglyph(std::int16_t suit) { return suitglyph(suit, cp437build); }
-inline std::string_view backglyph() { return backglyph(cp437build); }
+inline std::string_view suitglyph(std::int16_t suit) {
+  return suitglyph(suit, cp437build);
+}
+inline std::string_view backglyph() {
+  return backglyph(cp437build);
+}
 
 }  // namespace guts

@@ -12,8 +12,12 @@ struct glyph {
 
 TEST(Glyphs, SuitsInBothModes) {
   constexpr glyph glyphs[] = {
-      {1, "\x03", "\xe2\x99\xa5"}, {2, "\x04", "\xe2\x99\xa6"}, {3, "\x05", "\xe2\x99\xa3"},
-      {4, "\x06", "\xe2\x99\xa0"}, {0, "", ""},                 {5, "", ""},
+      {1, "\x03", "\xe2\x99\xa5"},
+      {2, "\x04", "\xe2\x99\xa6"},
+      {3, "\x05", "\xe2\x99\xa3"},
+      {4, "\x06", "\xe2\x99\xa0"},
+      {0, "", ""},
+      {5, "", ""},
       {-1, "", ""},
   };
   for (const auto& g : glyphs) {

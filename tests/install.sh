@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the game into staging directories and checks the files: the
+# games directory by default, the bin directory with GUTS_INSTALL_GAMESDIR
+# off, and the manual page in section 6 either way.
+# usage: install.sh CMAKE BUILD_DIR SOURCE_DIR GENERATOR CXX
+set -euo pipefail
+cmake=$1 build=$2 source=$3 generator=$4 cxx=$5
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# checks ROOT BINDIR: the executable runs, the manual page is the source's.
+checklayout() {
+  local root=$1 bindir=$2 other
+  [[ -f $root/$bindir/guts && -x $root/$bindir/guts ]] || fail "no executable $root/$bindir/guts"
+  for other in games bin; do
+    [ "$other" = "$bindir" ] || [ ! -e "$root/$other/guts" ] || fail "guts also installed in $root/$other"
+  done
+  "$root/$bindir/guts" </dev/null >/dev/null || fail "$root/$bindir/guts fails with no input"
+
+  local page=$root/share/man/man6/guts.6.gz
+  [ -f "$page" ] || fail "no manual page $page"
+  [ "$(stat -c %a "$page")" = 644 ] || fail "$page has mode $(stat -c %a "$page"), not 644"
+  gzip -dc "$page" | cmp -s - "$source/doc/guts.6" || fail "$page is not doc/guts.6"
+}
+
+# Default layout, staged as a package build does it: DESTDIR under prefix /usr.
+DESTDIR=$tmp/stage "$cmake" --install "$build" --prefix /usr >/dev/null
+checklayout "$tmp/stage/usr" games
+
+# The ordinary bin directory: a small build of the game alone, option off.
+"$cmake" -S "$source" -B "$tmp/build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DGUTS_TESTS=OFF -DGUTS_INSTALL_GAMESDIR=OFF >/dev/null
+"$cmake" --build "$tmp/build" -j2 >/dev/null
+"$cmake" --install "$tmp/build" --prefix "$tmp/bin" >/dev/null
+checklayout "$tmp/bin" bin
+echo "install layout ok"
