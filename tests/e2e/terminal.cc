@@ -58,6 +58,7 @@ std::vector<std::string> environmentwith(const std::vector<std::string>& setting
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> p;
+  p.reserve(strings.size() + 1);
   for (auto& s : strings) p.push_back(s.data());
   p.push_back(nullptr);
   return p;
@@ -212,7 +213,7 @@ cell terminal::at(int r, int c) const {
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && v.chars[i]; ++i) shown[i] = v.chars[i];
   out.text.clear();
   for (int i = 0; shown[i]; ++i) out.text.append(utf8(shown[i]));
-  out.width = v.width;
+  out.width = static_cast<unsigned char>(v.width);
   if (VTERM_COLOR_IS_DEFAULT_FG(&v.fg)) {
     out.colour = -1;
   } else if (VTERM_COLOR_IS_INDEXED(&v.fg)) {
