@@ -27,14 +27,24 @@ constexpr std::array<std::int16_t, 6> groupcode = {0,         highcard, pair,
 // An analysis in progress. While the stages run, the hand holds only its
 // natural cards, highest first.
 struct work {
+  explicit work(hand& analysed)
+      : h(analysed), cards(analysed.cards.data()), keycards(analysed.alist.cards.data()) {}
+
   hand& h;
-  wilds tempwild;              // the wild cards, in the order they were set aside
+  // The places of the hand's cards and of its key cards, by position; plain
+  // pointers keep the many small look-ups quick in unoptimised builds.
+  card* cards;
+  card* keycards;
   std::int16_t wildcards = 0;  // W
+  // The values of the wild cards in the order they were set aside, at 1 to
+  // wildcards; only a high-card list shows them. Left unset beyond that,
+  // as the analysis runs often.
+  std::array<std::int16_t, cardgroup::capacity + 1> tempwild;
 
   std::int16_t natural() const { return h.count; }
-  std::int16_t value(std::int16_t p) const { return h.cards[p].value; }
+  std::int16_t value(std::int16_t p) const { return cards[p].value; }
   cardgroup& keys() { return h.alist; }
-  std::int16_t key(std::int16_t p) const { return h.alist.cards[p].value; }
+  std::int16_t key(std::int16_t p) const { return keycards[p].value; }
   // A key card names a rank only.
   void addkey(int v) { h.alist.add(static_cast<std::int16_t>(v), 0, 1); }
   void insertkey(int v, std::int16_t p) { h.alist.insert(static_cast<std::int16_t>(v), 0, 1, p); }
@@ -46,52 +56,53 @@ std::int16_t highof(std::int16_t low) {
   return static_cast<std::int16_t>(std::min(low + 4, static_cast<int>(acehigh)));
 }
 
+// Positions 1 to count of from, whole cards, replace what to held; its
+// places above count stay as they were.
+void copycards(const cardgroup& from, cardgroup& to) {
+  std::copy(from.cards.begin() + 1, from.cards.begin() + 1 + from.count, to.cards.begin() + 1);
+  to.count = from.count;
+}
+
 // The cards are kept as they came, for the caller and for the end.
 void keepcards(hand& h) {
-  h.acards.clear();
-  for (std::int16_t p = 1; p <= h.count; ++p) {
-    h.acards.add(h.cards[p].value, h.cards[p].suit, h.cards[p].faceup);
-  }
+  copycards(h, h.acards);
   h.arrange();
   h.analysis = 0;
 }
 
 void setaside(work& a, std::int16_t p) {
-  const card& c = a.h.cards[p];
-  a.tempwild.add(c.value, c.suit, c.faceup);
+  a.tempwild[++a.wildcards] = a.value(p);
   a.h.remove(p);
 }
 
 // The cards of the wild group wherever they stand, then, when the lowest
 // cards are wild, every card of the lowest value; those stand last.
 void setwildsaside(work& a, const wilds& wild) {
-  hand& h = a.h;
   std::int16_t p = 1;
-  while (p <= h.count) {
-    if (wild.ismember(h.cards[p]) == 1) {
+  while (wild.count > 0 && p <= a.natural()) {
+    if (wild.ismember(a.cards[p]) == 1) {
       setaside(a, p);  // the next card has moved into p
     } else {
       ++p;
     }
   }
-  if (wild.lowest() == 1 && h.count > 0) {
-    const std::int16_t lowvalue = h.cards[h.count].value;
-    while (h.count > 0 && h.cards[h.count].value == lowvalue) setaside(a, h.count);
+  if (wild.lowest() == 1 && a.natural() > 0) {
+    const std::int16_t lowvalue = a.value(a.natural());
+    while (a.natural() > 0 && a.value(a.natural()) == lowvalue) setaside(a, a.natural());
   }
-  a.wildcards = a.tempwild.count;
-  h.wildcount = a.wildcards;
+  a.h.wildcount = a.wildcards;
 }
 
-std::int16_t countsuit(const hand& h, std::int16_t suit) {
+std::int16_t countsuit(const work& a, std::int16_t suit) {
   std::int16_t y = 0;
-  for (std::int16_t p = 1; p <= h.count; ++p) y += h.cards[p].suit == suit;
+  for (std::int16_t p = 1; p <= a.natural(); ++p) y += a.cards[p].suit == suit;
   return y;
 }
 
 void keysofsuit(work& a, std::int16_t suit) {
   a.keys().clear();
   for (std::int16_t p = 1; p <= a.natural(); ++p) {
-    if (a.h.cards[p].suit == suit) a.addkey(a.value(p));
+    if (a.cards[p].suit == suit) a.addkey(a.value(p));
   }
 }
 
@@ -124,7 +135,7 @@ void fillflush(work& a) {
 // Every suit that reaches five with the wild cards starts the list afresh.
 void findflush(work& a) {
   for (std::int16_t s = firstsuit; s <= lastsuit; ++s) {
-    if (countsuit(a.h, s) + a.wildcards < five) continue;
+    if (countsuit(a, s) + a.wildcards < five) continue;
     if (a.code() < flush) a.setcode(flush);
     keysofsuit(a, s);
     scanstraightflush(a);
@@ -164,9 +175,9 @@ void findgroups(work& a) {
   }
 }
 
-bool occurslater(const cardgroup& keys, std::int16_t r) {
-  for (std::int16_t p = r + 1; p <= keys.count; ++p) {
-    if (keys.cards[p].value == keys.cards[r].value) return true;
+bool occurslater(const work& a, std::int16_t r) {
+  for (std::int16_t p = r + 1; p <= a.h.alist.count; ++p) {
+    if (a.key(p) == a.key(r)) return true;
   }
   return false;
 }
@@ -177,12 +188,12 @@ void findsecondgroup(work& a) {
   if (a.code() != pair && a.code() != threekind) return;
   cardgroup& keys = a.keys();
   for (std::int16_t r = 2; r <= keys.count - 1; ++r) {
-    if (!occurslater(keys, r)) continue;
-    const std::int16_t t = keys.cards[r].value;
+    if (!occurslater(a, r)) continue;
+    const std::int16_t t = a.key(r);
     a.insertkey(t, 2);
     std::int16_t p = 3;
     while (p <= keys.count) {
-      if (keys.cards[p].value == t) {
+      if (a.key(p) == t) {
         keys.remove(p);
       } else {
         ++p;
@@ -193,10 +204,16 @@ void findsecondgroup(work& a) {
   }
 }
 
-void setaces(hand& h, std::int16_t from, std::int16_t to) {
-  for (std::int16_t p = 1; p <= h.count; ++p) {
-    if (h.cards[p].value == from) h.cards[p].value = to;
+// Gives every ace the other value; false when there is none to change.
+bool setaces(work& a, std::int16_t from, std::int16_t to) {
+  bool changed = false;
+  for (std::int16_t p = 1; p <= a.natural(); ++p) {
+    if (a.cards[p].value == from) {
+      a.cards[p].value = to;
+      changed = true;
+    }
   }
+  return changed;
 }
 
 // Natural cards at first..last, with the wild cards filling the gaps.
@@ -247,41 +264,37 @@ void straightpass(work& a) {
 }
 
 // First with the aces low, then, if that found none, with the aces high. A
-// straight replaces only the weaker hands.
+// straight replaces only the weaker hands. Without an ace the second pass
+// would look at the same cards again, and no sort would move a card.
 void findstraight(work& a) {
   if (a.code() >= straight) return;
-  setaces(a.h, acehigh, acelow);
+  const bool aces = setaces(a, acehigh, acelow);
+  if (aces) a.h.arrange();
+  straightpass(a);
+  if (a.code() == straight || !aces) return;
+  setaces(a, acelow, acehigh);
   a.h.arrange();
-  for (int pass = 1; pass <= 2; ++pass) {
-    if (a.code() < straight) straightpass(a);
-    if (a.code() != straight) setaces(a.h, acelow, acehigh);
-    a.h.arrange();
-  }
+  straightpass(a);
 }
 
 // High card lists every card: the natural ones, then the wild ones.
 void keysofhighcard(work& a) {
   a.keys().clear();
   for (std::int16_t p = 1; p <= a.natural(); ++p) a.addkey(a.value(p));
-  for (std::int16_t p = 1; p <= a.tempwild.count; ++p) a.addkey(a.tempwild.cards[p].value);
+  for (std::int16_t p = 1; p <= a.wildcards; ++p) a.addkey(a.tempwild[p]);
 }
 
 void finish(work& a) {
   if (a.code() == 0) a.setcode(highcard);
   if (a.code() == highcard) keysofhighcard(a);
-  hand& h = a.h;
-  h.clear();
-  for (std::int16_t p = 1; p <= h.acards.count; ++p) {
-    const card& c = h.acards.cards[p];
-    h.add(c.value, c.suit, c.faceup);
-  }
+  copycards(a.h.acards, a.h);
 }
 
 }  // namespace
 
 std::int16_t hand::analyze(wilds wild) {
   keepcards(*this);
-  work a{*this, {}};
+  work a(*this);
   setwildsaside(a, wild);
   findflush(a);
   findgroups(a);

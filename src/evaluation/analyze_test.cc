@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -156,7 +157,8 @@ struct outcome {
 
 outcome outcomeof(const hand& h) {
   outcome o{h.analysis, h.wildcount, h.alist.count};
-  for (int p = 1; p <= h.alist.count; ++p) o.keys[p] = h.alist.cards[p].value;
+  const card* keys = h.alist.cards.data();
+  for (int p = 1; p <= h.alist.count; ++p) o.keys[p] = keys[p].value;
   return o;
 }
 
@@ -183,17 +185,26 @@ class faults {
   std::string first_;
 };
 
-bool samecards(const cardgroup& a, const std::array<card, 7>& cards, std::int16_t n) {
+// The loops that run for every hand index plain pointers: element access
+// through std::array is a call of its own in unoptimised builds.
+using cardrow = std::array<card, 7>;  // positions 1 to 6
+
+bool samecards(const cardgroup& a, const cardrow& cards, std::int16_t n) {
   if (a.count != n) return false;
+  const card* x = a.cards.data();
+  const card* y = cards.data();
   for (int p = 1; p <= n; ++p) {
-    if (a.cards[p].compare(cards[p]) != 0 || a.cards[p].faceup != cards[p].faceup) return false;
+    if (x[p].value != y[p].value || x[p].suit != y[p].suit || x[p].faceup != y[p].faceup) {
+      return false;
+    }
   }
   return true;
 }
 
 // The wild cards the rule finds: the cards of the group, then, when the
 // lowest cards are wild, the cards of the lowest value among the rest.
-std::int16_t wildsin(const std::array<card, 7>& cards, std::int16_t n, const wilds& rule) {
+std::int16_t wildsin(const cardrow& row, std::int16_t n, const wilds& rule) {
+  const card* cards = row.data();
   std::int16_t k = 0;
   std::int16_t lowest = 99;
   std::int16_t atlowest = 0;
@@ -219,12 +230,12 @@ class checker {
  public:
   explicit checker(rule r) : rule_(makerule(r)), game_(r == rule::game) {}
 
-  std::int16_t check(const std::array<card, 7>& cards, std::int16_t n) {
+  std::int16_t check(const cardrow& cards, std::int16_t n) {
     wildcount_ = wildsin(cards, n, rule_);
     if (wildcount_ > 4) return 0;
     const outcome forward = analyze(cards, n);
-    std::array<card, 7> reversed{};
-    for (int p = 1; p <= n; ++p) reversed[p] = cards[n + 1 - p];
+    cardrow reversed{};
+    std::reverse_copy(cards.begin() + 1, cards.begin() + 1 + n, reversed.begin() + 1);
     if (!(analyze(reversed, n) == forward)) faults_.note(h_, "reversed cards differ");
     return forward.code;
   }
@@ -232,17 +243,18 @@ class checker {
   const faults& found() const { return faults_; }
 
  private:
-  outcome analyze(const std::array<card, 7>& cards, std::int16_t n) {
+  outcome analyze(const cardrow& cards, std::int16_t n) {
     h_.count = n;
-    for (int p = 1; p <= n; ++p) h_.cards[p] = cards[p];
+    std::copy(cards.begin() + 1, cards.begin() + 1 + n, h_.cards.begin() + 1);
     const std::int16_t code = h_.analyze(rule_);
     if (code != h_.analysis || code < 1 || code > 10) faults_.note(h_, "code out of range");
     if (game_ && (code == highcard || code == twopair)) faults_.note(h_, "high card or two pair");
     if (h_.wildcount != wildcount_) faults_.note(h_, "wildcount");
     if (!samecards(h_, cards, n) || !samecards(h_.acards, cards, n)) faults_.note(h_, "cards");
     if (h_.alist.count < 1 || h_.alist.count > n + 1) faults_.note(h_, "key-card count");
+    const card* keys = h_.alist.cards.data();
     for (int p = 1; p <= h_.alist.count; ++p) {
-      const card& k = h_.alist.cards[p];
+      const card& k = keys[p];
       if (k.suit != 0 || k.faceup != 1 || k.value < 1 || k.value > 14) faults_.note(h_, "key card");
     }
     return outcomeof(h_);
@@ -265,7 +277,7 @@ card deckcard(int c, int p) {
 TEST(Analyze, EveryFiveCardHand) {
   checker check(rule::game);
   std::array<long, 11> codes{};
-  std::array<card, 7> cards{};
+  cardrow cards{};
   for (int a = 0; a < 52; ++a) {
     cards[1] = deckcard(a, 1);
     for (int b = a + 1; b < 52; ++b) {
@@ -306,7 +318,7 @@ void sample(std::int16_t n, int hands, each&& f) {
   std::mt19937 gen(20240607);
   std::array<int, 52> deck{};
   for (int c = 0; c < 52; ++c) deck[c] = c;
-  std::array<card, 7> cards{};
+  cardrow cards{};
   for (int h = 0; h < hands; ++h) {
     for (int p = 1; p <= n; ++p) {
       const int pick = p - 1 + static_cast<int>(gen() % static_cast<unsigned>(52 - (p - 1)));
@@ -320,7 +332,7 @@ void sample(std::int16_t n, int hands, each&& f) {
 TEST(Analyze, SixCardHands) {
   checker check(rule::game);
   std::array<long, 11> codes{};
-  sample(6, 200'000, [&](const std::array<card, 7>& cards) { ++codes[check.check(cards, 6)]; });
+  sample(6, 200'000, [&](const cardrow& cards) { ++codes[check.check(cards, 6)]; });
   EXPECT_EQ(check.found().count(), 0) << check.found().first();
   // Every category a six-card hand can reach turns up.
   for (const std::int16_t code :
@@ -333,7 +345,7 @@ TEST(Analyze, OtherRulesKeepTheCardsAndIgnoreTheirOrder) {
   for (const rule r : {rule::lowoff, rule::twos, rule::twoslow}) {
     for (const std::int16_t n : {5, 6}) {
       checker check(r);
-      sample(n, 20'000, [&](const std::array<card, 7>& cards) { check.check(cards, n); });
+      sample(n, 20'000, [&](const cardrow& cards) { check.check(cards, n); });
       EXPECT_EQ(check.found().count(), 0) << check.found().first();
     }
   }
