@@ -109,6 +109,13 @@ TEST(Analyze, Examples) {
     }
     ASSERT_EQ(h.count, before.count) << e.cards;
     for (int p = 1; p <= h.count; ++p) EXPECT_EQ(h.cards[p].compare(before.cards[p]), 0) << e.cards;
+
+    // Whatever an earlier analysis left in the key-card places counts for nothing.
+    hand again = before;
+    for (card& k : again.alist.cards) k = card{14, 0, 1};
+    again.alist.count = cardgroup::capacity;
+    again.analyze(makerule(e.r));
+    EXPECT_EQ(keyvalues(again), e.keys) << e.cards;
   }
 }
 
