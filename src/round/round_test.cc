@@ -209,6 +209,55 @@ TEST_F(Round, TheAnteAndTheDeal) {
   EXPECT_EQ(player[2].cards[5].value, 2);
 }
 
+TEST_F(Round, AStraightNeverFoldsAndTwoWildCardsAlwaysStay) {
+  // Sam: 9 8 7 6 and a wild 5, a straight, draws no number. Fred: K Q 8 and
+  // two wild 2s, three of a kind with two wild cards, draws one and stays
+  // whatever it is. Joe and Englebert hold pairs and fold on theirs.
+  feed(scriptof{}
+           .cards("Ah Qd 9c 6s 3h  9h 8d 7c 6h 5s  Kh Qh 8c 2s 2h  Kc Jh 9d 7s 3d  Ks Jc 9s 7d 2c")
+           .cards("Th")
+           .number(folds)
+           .cards("Td")
+           .number(folds)
+           .number(folds));
+  capture out;
+  anteanddeal();
+  computerdecisions();
+  EXPECT_EQ(player[2].analysis, 5);
+  EXPECT_EQ(player[3].wildcount, 2);
+  const std::int16_t playing[] = {1, 1, 1, 0, 0};
+  for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].playing, playing[s - 1]) << s;
+  EXPECT_EQ(player[2].cards[6].value, 10);
+  EXPECT_EQ(player[3].cards[6].value, 10);
+  EXPECT_EQ(testing::scripted, testing::script.size());
+}
+
+TEST_F(Round, TheBestHandStillInWinsAndTheOtherStayersPay) {
+  // The user and Sam stay with pairs; Fred holds four queens and never
+  // folds; Joe and Englebert fold. Fred wins the pot of 25, the user and Sam
+  // each pay 25 into the next one.
+  feed(scriptof{}
+           .cards("Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh Qs Qc 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c")
+           .number(stays)
+           .cards("Th")
+           .cards("Td")
+           .number(folds)
+           .number(folds)
+           .cards("Tc"));
+  const std::string out = play("y\nn\n");
+  EXPECT_NE(out.find(at(1, 21) + yellow + "Fred is the winner."), std::string::npos);
+  const std::int32_t money[] = {4970, 4970, 5020, 4995, 4995};
+  for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].money, money[s - 1]) << s;
+  EXPECT_EQ(pot, 50u);
+  // The computer seats' results: folded, or the hand described.
+  const std::string results = out.substr(out.rfind("is the winner."));
+  EXPECT_NE(results.find(at(25, 1) + white + "Pair - K  "), std::string::npos);
+  EXPECT_NE(results.find(at(25, 5) + white + "Four of a kind - Q  "), std::string::npos);
+  EXPECT_NE(results.find(at(25, 9) + white + "Folded"), std::string::npos);
+  EXPECT_NE(results.find(at(25, 13) + white + "Folded"), std::string::npos);
+  EXPECT_EQ(testing::scripted, testing::script.size());
+}
+
 // One seat in and the others folded with the codes given.
 void foldedwith(std::int16_t in, std::array<std::int16_t, 6> codes) {
   for (std::int16_t s = 1; s <= players; ++s) {
