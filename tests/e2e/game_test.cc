@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/game.h"
 #include "e2e/terminal.h"
 
 namespace guts::e2e {
@@ -23,11 +24,7 @@ constexpr int namerows[] = {18, 1, 5, 9, 13};
 
 class Game : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
-    if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + inherited;
-    screen.start({GUTS_FAKETIME, "-f", "@2026-12-22 12:00:00 x100", GUTS_BINARY}, {"TZ=UTC", asan});
-  }
+  void SetUp() override { startgame(screen); }
 
   // Names the user and waits for the first question of the round.
   void seated(std::string_view name = "Ann") {
@@ -117,6 +114,20 @@ TEST_F(Game, TheFirstTableHasEverythingInItsPlace) {
   EXPECT_EQ(screen.at(18, 25).colour, whiteish);
   EXPECT_TRUE(screen.row(22).starts_with(cardprompt.substr(0, cardprompt.size() - 1)));
   EXPECT_EQ(screen.cursor(), std::make_pair(22, 22));
+}
+
+TEST(GameClock, PicksTheDeal) {
+  // At 12:00:00 on 2026-12-22 the start throws away 2684 numbers, and the
+  // user is dealt these cards. The clock runs slower here, so that a start
+  // delayed by a busy machine still reads that second.
+  terminal slow;
+  startgame(slow, carefultime);
+  ASSERT_TRUE(slow.waitfor(nameprompt));
+  slow.type("Ann\r");
+  ASSERT_TRUE(slow.waitforrow(22, cardprompt)) << slow.screen();
+  EXPECT_EQ(slow.row(19),
+            GUTS_CP437 ? slow.row(19) : "\u266310 \u26665  \u26604  \u26663  \u26652");
+  EXPECT_EQ(slow.text(18, 25, 10), "Pair - 10 ");
 }
 
 TEST_F(Game, FoldingEndsTheRoundAndNEndsTheGame) {

@@ -219,6 +219,9 @@ cell terminal::at(int r, int c) const {
   } else if (VTERM_COLOR_IS_INDEXED(&v.fg)) {
     out.colour = v.fg.indexed.idx;
   }
+  if (!VTERM_COLOR_IS_DEFAULT_BG(&v.bg) && VTERM_COLOR_IS_INDEXED(&v.bg)) {
+    out.background = v.bg.indexed.idx;
+  }
   out.bold = v.attrs.bold != 0;
   return out;
 }

@@ -23,9 +23,10 @@ using std::chrono::milliseconds;
 
 // One cell of the screen.
 struct cell {
-  std::string text;  // the character shown, as UTF-8; a blank for an empty cell
-  int width = 1;     // the columns the character takes
-  int colour = -1;   // the foreground's palette index 0 to 255, -1 the default
+  std::string text;     // the character shown, as UTF-8; a blank for an empty cell
+  int width = 1;        // the columns the character takes
+  int colour = -1;      // the foreground's palette index 0 to 255; -1 the default or RGB
+  int background = -1;  // the same for the background
   bool bold = false;
 };
 

@@ -1,0 +1,26 @@
+// Starting the real game in a test terminal: its clock pinned to one
+// second and running a hundred times fast under faketime, so the pauses pass
+// quickly while the clock read at start-up stays in its second as long as
+// the start takes less than a hundredth of a real second.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "e2e/terminal.h"
+
+namespace guts::e2e {
+
+inline constexpr const char* pinnedtime = "@2026-12-22 12:00:00 x100";
+// Ten times fast: a tenth of a second before the clock read leaves its second.
+inline constexpr const char* carefultime = "@2026-12-22 12:00:00 x10";
+
+inline void startgame(terminal& t, const char* time = pinnedtime) {
+  // The sanitizer runtime is not first among the libraries once faketime is
+  // preloaded; that is expected here.
+  std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
+  if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + inherited;
+  t.start({GUTS_FAKETIME, "-f", time, GUTS_BINARY}, {"TZ=UTC", asan});
+}
+
+}  // namespace guts::e2e
