@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/tty.h"
 #include "round/game.h"
 #include "terminal/anscolor.h"
 
@@ -70,8 +71,10 @@ void drawhands() {
   locate(potcolumn, potline);
   std::cout << yellow << '$' << lightcyan << pot;
   locate(1, closingline);
-  std::cout << lightgray << "\n\n";
+  // Two line feeds, or one on a window without a row 25.
+  std::cout << lightgray << tty::closingfeeds();
   std::cout.flush();
+  tty::tableshown();
 }
 
 void result(hand z) {
