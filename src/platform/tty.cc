@@ -9,6 +9,8 @@
 #include <csignal>
 #include <iostream>
 
+#include "platform/screencopy.h"
+
 namespace guts::tty {
 namespace {
 
@@ -21,6 +23,10 @@ termios quiet{};                          // the same without echo
 termios loud{};                           // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
 volatile std::sig_atomic_t table = 0;
+// The game's output to a terminal, kept to redraw the screen on SIGCONT.
+screencopy screen(STDOUT_FILENO);
+std::streambuf* original = nullptr;
+volatile std::sig_atomic_t copying = 0;
 
 // Signals that end the game once the terminal is put back. Ctrl-\ and a
 // closed output pipe end it too, and must not leave echo off either.
@@ -112,9 +118,10 @@ void finish(int sig) {
   redeliver(sig);
 }
 
+// Stops the game with the terminal as it was found. SIGCONT, held off until
+// this returns, then sets it up again.
 void suspend(int sig) {
   const int saved = errno;
-  if (outtty) writeall(savecursor);
   leavescreen();
   if (managing) apply(found);
   redeliver(sig);
@@ -122,14 +129,15 @@ void suspend(int sig) {
   // handler is back.
   mask(SIG_BLOCK, sig);
   handle(sig, suspend);
-  if (outtty) writeall(restorecursor);
-  applygame();
   errno = saved;
 }
 
+// Continued, perhaps after a shell has written over the table: in the
+// foreground the settings are applied again and the screen redrawn.
 void resume(int) {
   const int saved = errno;
   applygame();
+  if (copying && tcgetpgrp(STDOUT_FILENO) == getpgrp()) screen.replay();
   errno = saved;
 }
 
@@ -149,6 +157,10 @@ void begin() {
     loud.c_lflag |= ECHO;
   }
   if (!intty && !outtty) return;
+  if (outtty) {
+    original = std::cout.rdbuf(&screen);
+    copying = 1;
+  }
   // The handlers first: no signal may end the game between echo going off
   // and a handler that turns it on again.
   for (int sig : endings) handleunlessignored(sig, finish);
@@ -168,6 +180,11 @@ void end() {
   sigprocmask(SIG_BLOCK, &set, &old);
   if (managing) apply(found);
   managing = 0;
+  if (copying) {
+    std::cout.flush();
+    std::cout.rdbuf(original);
+    copying = 0;
+  }
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 

@@ -2,8 +2,9 @@
 // console of 25 rows that echoes only while a program reads; a Unix tty
 // echoes every key at once and often has 24 rows. When standard input is a
 // terminal, echo stays off except while the game reads an answer; signals
-// that end or suspend the game first put the terminal back as it was found.
-// With pipes and files none of this changes a byte or a setting.
+// that end or suspend the game first put the terminal back as it was found,
+// and a game continued after Ctrl-Z redraws its screen. With pipes and files
+// none of this changes a byte or a setting.
 #pragma once
 
 #include <cstdint>
