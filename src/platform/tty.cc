@@ -35,14 +35,6 @@ constexpr std::array endings = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr std::string_view normal = "\x1b[0m";
 constexpr std::string_view belowtable = "\x1b[24;1H";
 constexpr std::string_view freshline = "\r\n";
-// DECSC and DECRC: the cursor's place and colours, kept while the game is
-// stopped.
-constexpr std::string_view savecursor =
-    "\x1b"
-    "7";
-constexpr std::string_view restorecursor =
-    "\x1b"
-    "8";
 
 void writeall(std::string_view s) {
   while (!s.empty()) {

@@ -52,8 +52,9 @@ bool fitwindow();
 // bottom row instead of scrolling the table up.
 std::string_view closingfeeds();
 
-// Tells the signal handlers that a table is on the screen, so that an
-// interrupted game leaves the cursor on a fresh line below it.
+// Tells the signal handlers that the screen holds a table from now on, even
+// one half drawn, so that an interrupted game leaves the cursor on a fresh
+// line below it rather than on the line after the cursor.
 void tableshown();
 
 }  // namespace guts::tty

@@ -53,6 +53,7 @@ std::string_view nameof(const hand& h) {
 }
 
 void drawhands() {
+  tty::tableshown();
   std::cout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(s);
@@ -74,7 +75,6 @@ void drawhands() {
   // Two line feeds, or one on a window without a row 25.
   std::cout << lightgray << tty::closingfeeds();
   std::cout.flush();
-  tty::tableshown();
 }
 
 void result(hand z) {

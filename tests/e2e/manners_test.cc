@@ -70,14 +70,16 @@ void seated(terminal& t) {
   ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
 }
 
-// Names the user and waits until the first table is drawn; the game then
-// pauses for seven seconds of its clock before its first question.
+// Names the user and waits until the first table is drawn, to its closing
+// line feed; the game then pauses for seven seconds of its clock before its
+// first question.
 void firsttable(terminal& t) {
   ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
   t.type("Ann\r");
-  ASSERT_TRUE(t.waituntil([&] {
-    return t.row(18).starts_with("Ann  $4995") && t.text(10, 50, 3) == "$25";
-  })) << t.screen();
+  // The terminal turns the line feed into a carriage return and a line feed.
+  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37m\r\n";
+  ASSERT_TRUE(t.waituntil([&] { return t.transcript().find(closing) != std::string::npos; }))
+      << t.screen();
 }
 
 TEST(Manners, TheTableOn24RowsIsTheTableOn25) {
@@ -114,7 +116,7 @@ TEST(Manners, KeysTypedDuringAPauseWaitUnseenForTheNextQuestions) {
   EXPECT_EQ(t.waitexit(), 0);
   EXPECT_EQ(t.scrolled(), 0);
   EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
-  EXPECT_NE(t.at(19, 21).text, " ") << "no sixth card\n" << t.screen();
+  EXPECT_NE(t.text(18, 25, 6), "Folded") << t.screen();
   // The showdown's table has no question on row 22; its own stands unanswered.
   EXPECT_EQ(t.row(22), "");
   EXPECT_EQ(t.row(23), trimmed(handprompt));
@@ -281,9 +283,7 @@ std::string throughpipes(const std::string& input) {
   EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
   EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
   std::vector<std::string> env = environmentwith(fakedclock(carefultime));
-  std::vector<char*> envp;
-  for (auto& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = pointers(env);
   std::string binary = GUTS_BINARY;
   char* argv[] = {binary.data(), nullptr};
   const pid_t pid = fork();

@@ -44,14 +44,6 @@ std::string utf8(std::uint32_t c) {
   return s;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& strings) {
-  std::vector<char*> p;
-  p.reserve(strings.size() + 1);
-  for (auto& s : strings) p.push_back(s.data());
-  p.push_back(nullptr);
-  return p;
-}
-
 // A colour's palette index; -1 for the default colours and RGB.
 int paletteindex(const VTermColor& c) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
@@ -143,6 +135,14 @@ std::vector<std::string> environmentwith(const std::vector<std::string>& setting
   }
   env.insert(env.end(), settings.begin(), settings.end());
   return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> p;
+  p.reserve(strings.size() + 1);
+  for (auto& s : strings) p.push_back(s.data());
+  p.push_back(nullptr);
+  return p;
 }
 
 terminal::terminal(int rows, int columns) : rows_(rows), columns_(columns) {

@@ -29,6 +29,9 @@ using std::chrono::milliseconds;
 // over it.
 std::vector<std::string> environmentwith(const std::vector<std::string>& settings);
 
+// Pointers to the strings' bytes, ended by a null one, as execve wants.
+std::vector<char*> pointers(std::vector<std::string>& strings);
+
 // One cell of the screen.
 struct cell {
   std::string text;     // the character shown, as UTF-8; a blank for an empty cell
