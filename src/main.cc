@@ -1,5 +1,11 @@
+#include "platform/tty.h"
 #include "round/start.h"
 
 int main() {
-  return guts::start(guts::calendartime);
+  // The terminal is set up before the first output and put back at the end,
+  // whether the user declined another hand or the input ended.
+  guts::tty::begin();
+  const int status = guts::start(guts::calendartime);
+  guts::tty::end();
+  return status;
 }

@@ -4,8 +4,20 @@
 
 #include <iostream>
 
+#include "platform/tty.h"
+
 namespace guts {
 namespace {
+
+// Echo on for the length of one read, as on a console that shows keys only
+// while a program reads them; keys typed meanwhile wait unseen.
+class echoing {
+ public:
+  echoing() { tty::reading(true); }
+  ~echoing() { tty::reading(false); }
+  echoing(const echoing&) = delete;
+  echoing& operator=(const echoing&) = delete;
+};
 
 // The white space of formatted input in the classic locale.
 constexpr bool iswhite(int c) {
@@ -47,6 +59,7 @@ void openconsole() {
 
 bool readanswer(char& answer) {
   std::cout.flush();
+  const echoing shown;
   if (!skipwhite(std::cin)) return false;
   answer = static_cast<char>(std::cin.get());
   return true;
@@ -67,6 +80,7 @@ std::size_t wholecharacters(const char* text, std::size_t length) {
 
 bool readname(std::array<char, 20>& name) {
   std::cout.flush();
+  const echoing shown;
   std::istream& in = std::cin;
   if (!skipwhite(in)) return false;
   std::array<char, 20> word{};

@@ -8,6 +8,7 @@
 
 #include "cards/random.h"
 #include "platform/console.h"
+#include "platform/tty.h"
 #include "round/game.h"
 #include "round/round.h"
 #include "terminal/anscolor.h"
@@ -42,6 +43,11 @@ int start(timesource clock) {
   openconsole();
   std::cout << lightgray << clearscr;
   std::cout.flush();
+  // A window too small for the table is first enlarged, then cleared again.
+  if (tty::fitwindow()) {
+    std::cout << clearscr;
+    std::cout.flush();
+  }
   // Every run starts from the generator's fixed state: the clock only picks
   // one of 5003 places in the sequence to start playing from.
   const std::int16_t count = discards(clock());

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/tty.h"
 #include "round/game.h"
 #include "terminal/anscolor.h"
 
@@ -52,6 +53,7 @@ std::string_view nameof(const hand& h) {
 }
 
 void drawhands() {
+  tty::tableshown();
   std::cout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(s);
@@ -70,7 +72,8 @@ void drawhands() {
   locate(potcolumn, potline);
   std::cout << yellow << '$' << lightcyan << pot;
   locate(1, closingline);
-  std::cout << lightgray << "\n\n";
+  // Two line feeds, or one on a window without a row 25.
+  std::cout << lightgray << tty::closingfeeds();
   std::cout.flush();
 }
 

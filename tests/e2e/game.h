@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "e2e/terminal.h"
 
@@ -15,12 +16,22 @@ inline constexpr const char* pinnedtime = "@2026-12-22 12:00:00 x100";
 // Ten times fast: a tenth of a second before the clock read leaves its second.
 inline constexpr const char* carefultime = "@2026-12-22 12:00:00 x10";
 
-inline void startgame(terminal& t, const char* time = pinnedtime) {
+// Pauses at half speed, for tests that act while the game waits: the wait
+// before the first question is three and a half real seconds.
+inline constexpr const char* slowtime = "@2026-12-22 12:00:00 x2";
+
+// The settings that run the game under faketime at that time.
+inline std::vector<std::string> fakedclock(const char* time) {
   // The sanitizer runtime is not first among the libraries once faketime is
   // preloaded; that is expected here.
   std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
   if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + inherited;
-  t.start({GUTS_FAKETIME, "-f", time, GUTS_BINARY}, {"TZ=UTC", asan});
+  return {std::string("LD_PRELOAD=") + GUTS_FAKETIME_LIBRARY, std::string("FAKETIME=") + time,
+          "TZ=UTC", asan};
+}
+
+inline void startgame(terminal& t, const char* time = pinnedtime) {
+  t.start({GUTS_BINARY}, fakedclock(time));
 }
 
 }  // namespace guts::e2e

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -42,6 +44,85 @@ std::string utf8(std::uint32_t c) {
   return s;
 }
 
+// A colour's palette index; -1 for the default colours and RGB.
+int paletteindex(const VTermColor& c) {
+  if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
+  return VTERM_COLOR_IS_INDEXED(&c) ? c.indexed.idx : -1;
+}
+
+// The session's parent after the fork, until it exits: only
+// async-signal-safe calls from here on.
+volatile pid_t hangupto = -1;
+
+// A shell that loses its terminal hangs up its jobs, and wakes them to see it.
+void passhangup(int) {
+  if (hangupto > 0) {
+    kill(hangupto, SIGHUP);
+    kill(hangupto, SIGCONT);
+  }
+}
+
+[[noreturn]] void runprogram(char* const* argv, char* const* envp) {
+  // In the foreground of the terminal: tcsetpgrp from the background needs
+  // SIGTTOU held off.
+  setpgid(0, 0);
+  sigset_t ttou;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, nullptr);
+  tcsetpgrp(STDIN_FILENO, getpid());
+  // A fresh start whatever the tests inherited: every signal at its default
+  // and none held off, and no core files.
+  for (int sig :
+       {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT, SIGWINCH})
+    signal(sig, SIG_DFL);
+  const rlimit nocore{0, 0};
+  setrlimit(RLIMIT_CORE, &nocore);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execve(argv[0], argv, envp);
+  _exit(127);
+}
+
+// Leads a new session on the terminal, runs the program in it, and ends
+// with the program's status: its exit status, or 128 + the signal that
+// ended it. The program's pid goes to the report pipe.
+[[noreturn]] void runsession(int slave, int report, char* const* argv, char* const* envp) {
+  setsid();
+  ioctl(slave, TIOCSCTTY, 0);
+  for (int fd = 0; fd <= 2; ++fd) dup2(slave, fd);
+  // Nothing else of the tests, other terminals' master sides above all, may
+  // stay open here: a terminal only hangs up once every copy is closed.
+  dup2(report, 3);
+  if (close_range(4, ~0U, 0) != 0) {
+    for (int fd = 4; fd < 1024; ++fd) close(fd);
+  }
+  struct sigaction sa {};
+  sa.sa_handler = passhangup;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGHUP, &sa, nullptr);
+  const pid_t game = fork();
+  if (game == 0) {
+    close(3);
+    runprogram(argv, envp);
+  }
+  setpgid(game, game);
+  hangupto = game;
+  (void)!write(3, &game, sizeof game);
+  // Only the program holds the terminal now.
+  for (int fd = 0; fd <= 3; ++fd) close(fd);
+  int status = 0;
+  for (;;) {
+    const pid_t r = waitpid(game, &status, 0);
+    if (r == game) break;
+    if (r < 0 && errno != EINTR) _exit(126);
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+}  // namespace
+
 // The inherited environment with the given settings put over it.
 std::vector<std::string> environmentwith(const std::vector<std::string>& settings) {
   std::vector<std::string> env;
@@ -64,17 +145,25 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return p;
 }
 
-}  // namespace
-
 terminal::terminal(int rows, int columns) : rows_(rows), columns_(columns) {
   vt_ = vterm_new(rows, columns);
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
+  static const VTermScreenCallbacks callbacks = [] {
+    VTermScreenCallbacks c{};
+    c.sb_pushline = [](int, const VTermScreenCell*, void* user) {
+      ++static_cast<terminal*>(user)->scrolled_;
+      return 1;
+    };
+    return c;
+  }();
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
   vterm_screen_reset(screen_, 1);
 }
 
 terminal::~terminal() {
   if (child_ > 0 && !status_) {
+    if (game_ > 0) kill(game_, SIGKILL);
     kill(child_, SIGKILL);
     reap(true);
   }
@@ -84,8 +173,7 @@ terminal::~terminal() {
 
 void terminal::start(const std::vector<std::string>& argv,
                      const std::vector<std::string>& environment) {
-  // Everything the child needs is built before the fork: after it the child
-  // only execs.
+  // Everything the children need is built before the fork.
   std::vector<std::string> args = argv;
   std::vector<std::string> env = environmentwith(environment);
   std::vector<char*> argp = pointers(args);
@@ -93,13 +181,50 @@ void terminal::start(const std::vector<std::string>& argv,
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
-  const pid_t pid = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
-  if (pid == 0) {
-    execve(argp[0], argp.data(), envp.data());
-    _exit(127);
-  }
+  int slave = -1;
+  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0)
+    throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  tcgetattr(slave, &found_);
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0)
+    throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+  if (pid == 0) runsession(slave, report[1], argp.data(), envp.data());
   child_ = pid;
+  close(slave);
+  close(report[1]);
+  pid_t game = -1;
+  ssize_t n;
+  while ((n = read(report[0], &game, sizeof game)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n != sizeof game || game <= 0) throw std::runtime_error("the program did not start");
+  game_ = game;
+}
+
+void terminal::signal(int sig) {
+  if (game_ > 0) kill(game_, sig);
+}
+
+void terminal::show(std::string_view bytes) {
+  vterm_input_write(vt_, bytes.data(), bytes.size());
+}
+
+termios terminal::settings() const {
+  termios t{};
+  tcgetattr(master_, &t);
+  return t;
+}
+
+char terminal::state() const {
+  std::ifstream stat("/proc/" + std::to_string(game_) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  // The state follows the command's name in parentheses.
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
 }
 
 void terminal::type(std::string_view keys) {
@@ -214,15 +339,22 @@ cell terminal::at(int r, int c) const {
   out.text.clear();
   for (int i = 0; shown[i]; ++i) out.text.append(utf8(shown[i]));
   out.width = static_cast<unsigned char>(v.width);
-  if (VTERM_COLOR_IS_DEFAULT_FG(&v.fg)) {
-    out.colour = -1;
-  } else if (VTERM_COLOR_IS_INDEXED(&v.fg)) {
-    out.colour = v.fg.indexed.idx;
-  }
-  if (!VTERM_COLOR_IS_DEFAULT_BG(&v.bg) && VTERM_COLOR_IS_INDEXED(&v.bg)) {
-    out.background = v.bg.indexed.idx;
-  }
+  out.colour = paletteindex(v.fg);
+  out.background = paletteindex(v.bg);
   out.bold = v.attrs.bold != 0;
+  return out;
+}
+
+cell terminal::pen() const {
+  VTermState* state = vterm_obtain_state(vt_);
+  VTermValue v{};
+  cell out;
+  vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &v);
+  out.colour = paletteindex(v.color);
+  vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &v);
+  out.background = paletteindex(v.color);
+  vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &v);
+  out.bold = v.boolean != 0;
   return out;
 }
 

@@ -1,10 +1,14 @@
 // A program run in a pseudo-terminal of a chosen size, its output read
 // through a real terminal emulator (libvterm), so that tests see the screen
 // a user would see: the text, colour and boldness of every cell. Keys are
-// typed into the terminal, and every wait is bounded by a timeout.
+// typed into the terminal, and every wait is bounded by a timeout. The
+// program runs as under a shell with job control: in a process group of its
+// own in the terminal's foreground, so that Ctrl-Z stops it, with a parent
+// in the terminal's session that passes a hangup on to it.
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <functional>
@@ -20,6 +24,13 @@ struct VTermScreen;
 namespace guts::e2e {
 
 using std::chrono::milliseconds;
+
+// The environment of this process with the settings given as NAME=value put
+// over it.
+std::vector<std::string> environmentwith(const std::vector<std::string>& settings);
+
+// Pointers to the strings' bytes, ended by a null one, as execve wants.
+std::vector<char*> pointers(std::vector<std::string>& strings);
 
 // One cell of the screen.
 struct cell {
@@ -46,10 +57,22 @@ class terminal {
   void type(std::string_view keys);
   // Types the end-of-file key (^D) of a fresh line.
   void endinput() { type("\x04"); }
-  // Closes the terminal's master side: the program loses its terminal.
+  // Closes the terminal's master side: the program loses its terminal, and
+  // the session's parent passes the SIGHUP on to it, as a shell does.
   void hangup();
   // Changes the window size; the program receives SIGWINCH.
   void resize(int rows, int columns);
+  // Sends the program a signal.
+  void signal(int sig);
+  // Shows bytes on the screen as if another program, a shell, wrote them.
+  void show(std::string_view bytes);
+
+  // The terminal's settings before the program started, and now.
+  termios found() const { return found_; }
+  termios settings() const;
+  // The program's state from the kernel's process table: 'T' while stopped,
+  // 'S' while it sleeps; 0 once it has gone.
+  char state() const;
 
   // Reads output until the text stands within one row somewhere on the
   // screen, or on the row given (from 1). False on timeout, or when the
@@ -61,6 +84,8 @@ class terminal {
   std::optional<int> waitexit(milliseconds timeout = defaulttimeout);
   // Reads whatever output comes within the time given.
   void settle(milliseconds time);
+  // Reads output until done() holds. False on timeout.
+  bool waituntil(const std::function<bool()>& done, milliseconds timeout = defaulttimeout);
 
   int rows() const { return rows_; }
   int columns() const { return columns_; }
@@ -73,6 +98,10 @@ class terminal {
   std::string screen() const;  // every row trimmed, each followed by a line feed
   // Where the cursor stands: row and column from 1.
   std::pair<int, int> cursor() const;
+  // The colours and boldness that text written now would get.
+  cell pen() const;
+  // How many rows have scrolled off the top of the screen.
+  int scrolled() const { return scrolled_; }
   // Every byte the program has written so far.
   const std::string& transcript() const { return transcript_; }
 
@@ -85,14 +114,16 @@ class terminal {
   flow pump(milliseconds timeout);
   // Reads every byte that is already there.
   void drain();
-  bool waituntil(const std::function<bool()>& done, milliseconds timeout);
   bool reap(bool block);
 
   int rows_, columns_;
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int master_ = -1;
-  pid_t child_ = -1;
+  pid_t child_ = -1;  // the session's parent, whose exit status is the program's
+  pid_t game_ = -1;   // the program
+  termios found_{};
+  int scrolled_ = 0;
   std::optional<int> status_;
   std::string transcript_;
 };

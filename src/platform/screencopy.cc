@@ -1,0 +1,111 @@
+#include "platform/screencopy.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace guts {
+namespace {
+
+constexpr char esc = '\x1b';
+constexpr std::string_view clear = "\x1b[2J";
+constexpr std::string_view normal = "\x1b[0m";
+
+void writeall(int fd, const char* s, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = write(fd, s, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    s += w;
+    n -= static_cast<std::size_t>(w);
+  }
+}
+
+// A final byte ends a control sequence.
+constexpr bool isfinal(char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
+
+}  // namespace
+
+screencopy::screencopy(int fd) : fd_(fd) {
+  setp(pending_.data(), pending_.data() + pending_.size());
+}
+
+void screencopy::replay() const {
+  if (!whole_) return;
+  writeall(fd_, normal.data(), normal.size());
+  writeall(fd_, start_.data(), static_cast<std::size_t>(startlength_));
+  writeall(fd_, copy_.data(), static_cast<std::size_t>(length_));
+}
+
+screencopy::int_type screencopy::overflow(int_type c) {
+  send(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(pending_.data(), pending_.data() + pending_.size());
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  const char ch = traits_type::to_char_type(c);
+  send(&ch, 1);
+  return c;
+}
+
+int screencopy::sync() {
+  send(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(pending_.data(), pending_.data() + pending_.size());
+  return 0;
+}
+
+void screencopy::send(const char* s, std::size_t n) {
+  if (n == 0) return;
+  sigset_t cont, old;
+  sigemptyset(&cont);
+  sigaddset(&cont, SIGCONT);
+  sigprocmask(SIG_BLOCK, &cont, &old);
+  writeall(fd_, s, n);
+  for (std::size_t i = 0; i < n; ++i) record(s[i]);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void screencopy::record(char c) {
+  if (whole_) {
+    if (static_cast<std::size_t>(length_) < copy_.size()) {
+      copy_[static_cast<std::size_t>(length_)] = c;
+      length_ = length_ + 1;
+    } else {
+      whole_ = 0;
+    }
+  }
+  // Only control sequences (ESC [ ... final) matter: the clear, and the
+  // colour strings.
+  if (c == esc) {
+    sequence_[0] = c;
+    sequencelength_ = 1;
+    return;
+  }
+  if (sequencelength_ == 0) return;
+  if (sequencelength_ == sequence_.size() || (sequencelength_ == 1 && c != '[')) {
+    sequencelength_ = 0;
+    return;
+  }
+  sequence_[sequencelength_++] = c;
+  if (sequencelength_ > 2 && isfinal(c)) sequencedone();
+}
+
+void screencopy::sequencedone() {
+  const std::string_view done(sequence_.data(), sequencelength_);
+  sequencelength_ = 0;
+  if (done.back() == 'm') {
+    std::copy(done.begin(), done.end(), colour_.begin());
+    colourlength_ = done.size();
+  } else if (done == clear) {
+    // A new picture: the copy starts at this clear, in the colour in force.
+    std::copy(colour_.begin(), colour_.begin() + static_cast<std::ptrdiff_t>(colourlength_),
+              start_.begin());
+    startlength_ = static_cast<std::sig_atomic_t>(colourlength_);
+    std::copy(done.begin(), done.end(), copy_.begin());
+    length_ = static_cast<std::sig_atomic_t>(done.size());
+    whole_ = 1;
+  }
+}
+
+}  // namespace guts

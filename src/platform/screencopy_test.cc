@@ -1,0 +1,94 @@
+#include "platform/screencopy.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "terminal/anscolor.h"
+
+namespace guts {
+namespace {
+
+// A screen copy writing into a pipe, and what came out of the pipe.
+class ScreenCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pipe2(fds, O_NONBLOCK), 0);
+    copy = std::make_unique<screencopy>(fds[1]);
+    out = std::make_unique<std::ostream>(copy.get());
+  }
+  void TearDown() override {
+    close(fds[0]);
+    close(fds[1]);
+  }
+
+  std::string written() {
+    out->flush();
+    std::string s;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+      s.append(buffer, static_cast<std::size_t>(n));
+    return s;
+  }
+
+  std::string replayed() {
+    written();
+    copy->replay();
+    return written();
+  }
+
+  int fds[2] = {-1, -1};
+  std::unique_ptr<screencopy> copy;
+  std::unique_ptr<std::ostream> out;
+};
+
+TEST_F(ScreenCopy, PassesEveryByteOnUnchanged) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += static_cast<char>(i % 251 + 1);
+  *out << text << 42 << 'x';
+  EXPECT_EQ(written(), text + "42x");
+}
+
+TEST_F(ScreenCopy, NothingToReplayBeforeTheFirstClear) {
+  *out << lightgray << "Please enter your first name: ";
+  EXPECT_EQ(replayed(), "");
+}
+
+TEST_F(ScreenCopy, KeepsWhatFollowsTheLastClearInTheColourThenInForce) {
+  // What is still in the buffer is not on the screen yet: checks flush first.
+  *out << "old" << lightgray << clearscr << "Please enter your first name: " << std::flush;
+  EXPECT_EQ(copy->colour(), lightgray);
+  EXPECT_EQ(copy->bytes(), std::string(clearscr) + "Please enter your first name: ");
+  *out << yellow << "Sam" << clearscr << white << "Folded" << std::flush;
+  EXPECT_EQ(copy->colour(), yellow);
+  EXPECT_EQ(copy->bytes(), std::string(clearscr) + white + "Folded");
+  EXPECT_EQ(replayed(), "\x1b[0m" + std::string(yellow) + clearscr + white + "Folded");
+}
+
+TEST_F(ScreenCopy, FindsTheClearAcrossWritesAndNothingThatOnlyLooksLikeIt) {
+  *out << "\x1b[2;1H"
+       << "\x1b"
+       << "2J"
+       << "\x1b[2" << std::flush << "4J"
+       << "x" << std::flush;
+  EXPECT_FALSE(copy->whole());
+  *out << "\x1b[" << std::flush << "2" << std::flush << "J"
+       << "y" << std::flush;
+  EXPECT_TRUE(copy->whole());
+  EXPECT_EQ(copy->bytes(), "\x1b[2Jy");
+}
+
+TEST_F(ScreenCopy, AnOverflowingCopyIsNotReplayedUntilTheNextClear) {
+  *out << clearscr << std::string(20000, 'a') << std::flush;
+  EXPECT_FALSE(copy->whole());
+  EXPECT_EQ(replayed(), "");
+  *out << clearscr << "b";
+  EXPECT_EQ(replayed(), "\x1b[0m" + std::string(clearscr) + "b");
+}
+
+}  // namespace
+}  // namespace guts

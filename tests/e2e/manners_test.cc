@@ -1,0 +1,326 @@
+// The game's manners toward a real terminal: keys typed while it waits stay
+// unseen, a 24-row window plays like a 25-row one, a window too small waits
+// to grow, the signals that end or stop it leave the terminal as it was
+// found; and through pipes it writes the bytes it always wrote.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "e2e/game.h"
+#include "e2e/terminal.h"
+#include "support/bytes.h"
+
+namespace guts::e2e {
+namespace {
+
+constexpr std::string_view nameprompt = "Please enter your first name: ";
+constexpr std::string_view cardprompt = " Another card (y,N)? ";
+constexpr std::string_view handprompt = "Another hand? (Y,N): ";
+
+// What the game writes when a signal ends it at a table: colours off, the
+// cursor on the row below the table.
+constexpr std::string_view leavetable = "\x1b[0m\x1b[24;1H";
+
+std::string trimmed(std::string_view s) {
+  return std::string(s.substr(0, s.find_last_not_of(' ') + 1));
+}
+
+bool echoes(const termios& t) {
+  return (t.c_lflag & ECHO) != 0;
+}
+
+// Whether two sets of terminal settings are the same in every flag and
+// control character.
+bool same(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
+}
+
+// A row as it looks: every cell's text, colour and boldness.
+std::string look(const terminal& t, int row) {
+  std::ostringstream s;
+  for (int c = 1; c <= t.columns(); ++c) {
+    const cell x = t.at(row, c);
+    s << x.text << '/' << x.colour << (x.bold ? 'b' : '-') << ' ';
+  }
+  return s.str();
+}
+
+// Rows 1 to 23, the table, as they look.
+std::vector<std::string> table(const terminal& t) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 23; ++r) rows.push_back(look(t, r));
+  return rows;
+}
+
+// Names the user and waits for the first question.
+void seated(terminal& t) {
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type("Ann\r");
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+}
+
+// Names the user and waits until the first table is drawn, to its closing
+// line feed; the game then pauses for seven seconds of its clock before its
+// first question.
+void firsttable(terminal& t) {
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type("Ann\r");
+  // The terminal turns the line feed into a carriage return and a line feed.
+  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37m\r\n";
+  ASSERT_TRUE(t.waituntil([&] { return t.transcript().find(closing) != std::string::npos; }))
+      << t.screen();
+}
+
+TEST(Manners, TheTableOn24RowsIsTheTableOn25) {
+  // The same game side by side, the user staying in for two rounds; each
+  // waits for the other at every question, with the same deal.
+  terminal on24(24, 80), on25(25, 80);
+  terminal* both[] = {&on24, &on25};
+  for (terminal* t : both) startgame(*t, carefultime);
+  for (terminal* t : both) ASSERT_TRUE(t->waitfor(nameprompt)) << t->screen();
+  for (terminal* t : both) t->type("Ann\r");
+  for (int round = 1; round <= 2; ++round) {
+    for (const auto& [row, question, answer] :
+         {std::tuple{22, cardprompt, "y\r"},
+          std::tuple{23, handprompt, round == 1 ? "y\r" : "n\r"}}) {
+      for (terminal* t : both) ASSERT_TRUE(t->waitforrow(row, question)) << t->screen();
+      EXPECT_EQ(table(on24), table(on25)) << "round " << round << ", row " << row << "\n"
+                                          << on24.screen() << on25.screen();
+      EXPECT_EQ(on24.cursor(), on25.cursor());
+      for (terminal* t : both) t->type(answer);
+    }
+  }
+  for (terminal* t : both) EXPECT_EQ(t->waitexit(), 0);
+  EXPECT_EQ(on24.scrolled(), 0);
+  EXPECT_EQ(on25.scrolled(), 0);
+}
+
+TEST(Manners, KeysTypedDuringAPauseWaitUnseenForTheNextQuestions) {
+  terminal t(24, 80);
+  startgame(t, slowtime);
+  firsttable(t);
+  // An empty line, the answer to the card question, then to the hand
+  // question: the game ends without another key.
+  t.type("\ry\rn\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_EQ(t.scrolled(), 0);
+  EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
+  EXPECT_NE(t.text(18, 25, 6), "Folded") << t.screen();
+  // The showdown's table has no question on row 22; its own stands unanswered.
+  EXPECT_EQ(t.row(22), "");
+  EXPECT_EQ(t.row(23), trimmed(handprompt));
+  EXPECT_EQ(t.row(24), "");
+  EXPECT_EQ(t.cursor(), std::make_pair(23, 22));
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+// A signal, sent or typed, at the first question or in the pause before it.
+struct ending {
+  const char* name;
+  int sig;
+  std::string_view key;  // the key that sends it; sent with kill when empty
+  bool pause;
+};
+
+void PrintTo(const ending& e, std::ostream* os) {
+  *os << e.name;
+}
+
+class Endings : public ::testing::TestWithParam<ending> {};
+
+TEST_P(Endings, ResetTheColoursLeaveTheTableAndRestoreTheTerminal) {
+  const ending& e = GetParam();
+  terminal t;
+  startgame(t, e.pause ? slowtime : pinnedtime);
+  if (e.pause) {
+    firsttable(t);
+  } else {
+    seated(t);
+  }
+  if (e.key.empty()) {
+    t.signal(e.sig);
+  } else {
+    t.type(e.key);
+  }
+  EXPECT_EQ(t.waitexit(), 128 + e.sig);
+  // At a question the terminal echoes the key itself, perhaps after the
+  // game's last bytes.
+  const std::string echo =
+      e.key.empty() ? "" : "^" + std::string(1, static_cast<char>(e.key[0] + '@'));
+  const std::string& out = t.transcript();
+  EXPECT_TRUE(out.ends_with(leavetable) ||
+              (!e.pause && out.ends_with(std::string(leavetable) + echo)))
+      << testing::visible(out.substr(out.size() - std::min<std::size_t>(out.size(), 40)));
+  EXPECT_EQ(t.pen().colour, -1);
+  EXPECT_FALSE(t.pen().bold);
+  EXPECT_EQ(t.cursor().first, 24);
+  EXPECT_TRUE(same(t.settings(), t.found()));
+  if (e.pause) {
+    EXPECT_EQ(t.row(22), "") << t.screen();
+  } else {
+    EXPECT_TRUE(t.row(22).starts_with(trimmed(cardprompt))) << t.screen();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Manners, Endings,
+                         ::testing::Values(ending{"CtrlCAtAQuestion", SIGINT, "\x03", false},
+                                           ending{"CtrlCDuringAPause", SIGINT, "\x03", true},
+                                           ending{"CtrlBackslashAtAQuestion", SIGQUIT, "\x1c",
+                                                  false},
+                                           ending{"SigtermAtAQuestion", SIGTERM, "", false},
+                                           ending{"SigtermDuringAPause", SIGTERM, "", true},
+                                           ending{"SighupAtAQuestion", SIGHUP, "", false},
+                                           ending{"SighupDuringAPause", SIGHUP, "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Manners, AHangupEndsTheGameBySighup) {
+  for (const bool pause : {false, true}) {
+    terminal t;
+    startgame(t, pause ? slowtime : pinnedtime);
+    if (pause) {
+      firsttable(t);
+    } else {
+      seated(t);
+    }
+    t.hangup();
+    // A read may see the end of the input before the signal comes.
+    const std::optional<int> status = t.waitexit();
+    if (pause) {
+      EXPECT_EQ(status, 128 + SIGHUP) << "during a pause";
+    } else {
+      EXPECT_TRUE(status == 128 + SIGHUP || status == 0) << "at a question";
+    }
+  }
+}
+
+// Ctrl-Z at the first question or in the pause before it.
+class Suspend : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Suspend, StopsWithTheTerminalAsFoundAndComesBackWithTheTable) {
+  const bool pause = GetParam();
+  terminal t;
+  startgame(t, pause ? slowtime : pinnedtime);
+  if (pause) {
+    firsttable(t);
+  } else {
+    seated(t);
+  }
+  const std::vector<std::string> before = table(t);
+  const std::pair<int, int> cursor = t.cursor();
+  t.type("\x1a");
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  EXPECT_TRUE(same(t.settings(), t.found()));
+  // Colours off and the cursor below the table, for the shell.
+  EXPECT_TRUE(t.waituntil([&] { return t.pen().colour == -1 && t.cursor().first == 24; }))
+      << t.screen();
+  // The shell writes over the screen while the game is stopped.
+  t.show("\r\n[1]+  Stopped                 guts\r\n$ fg\r\nguts\r\n");
+  t.signal(SIGCONT);
+  ASSERT_TRUE(t.waituntil([&] { return t.state() != 'T' && echoes(t.settings()) == !pause; }))
+      << "echo " << (pause ? "on" : "off") << " after the game went on";
+  if (pause) {
+    ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  } else {
+    ASSERT_TRUE(t.waituntil([&] { return table(t) == before && t.cursor() == cursor; }))
+        << t.screen();
+  }
+  EXPECT_EQ(t.screen().find("Stopped"), std::string::npos) << t.screen();
+  EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
+  t.type("n\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Manners, Suspend, ::testing::Values(false, true), [](const auto& info) {
+  return info.param ? "DuringAPause" : "AtAQuestion";
+});
+
+TEST(Manners, ASmallWindowWaitsToGrowThenPlays) {
+  terminal t(20, 80);
+  startgame(t);
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 80x24 or larger; the window is 80x20.")) << t.screen();
+  EXPECT_EQ(t.screen().find("Please"), std::string::npos);
+  t.resize(25, 80);
+  ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
+  EXPECT_EQ(t.row(1), trimmed(nameprompt));
+  EXPECT_EQ(t.screen().find("guts needs"), std::string::npos) << t.screen();
+  EXPECT_EQ(t.cursor(), std::make_pair(1, 31));
+  t.type("Ann\r");
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  t.type("n\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
+TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
+  terminal t(30, 79);
+  startgame(t);
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 80x24 or larger; the window is 79x30.")) << t.screen();
+  t.type("\x03");
+  EXPECT_EQ(t.waitexit(), 128 + SIGINT);
+  EXPECT_EQ(t.cursor(), std::make_pair(2, 1));
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+// Runs the game with standard input and output as pipes, and returns what
+// it wrote.
+std::string throughpipes(const std::string& input) {
+  int in[2], out[2];
+  EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
+  EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+  std::vector<std::string> env = environmentwith(fakedclock(carefultime));
+  std::vector<char*> envp = pointers(env);
+  std::string binary = GUTS_BINARY;
+  char* argv[] = {binary.data(), nullptr};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(in[1]);
+  std::string bytes;
+  pollfd p{out[0], POLLIN, 0};
+  char buffer[4096];
+  while (poll(&p, 1, 30000) > 0) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  return bytes;
+}
+
+TEST(Manners, ThroughPipesTheBytesAreTheReviewedOnes) {
+  std::ifstream file(std::string(GUTS_GOLDEN_DIR) + "/first_round.out", std::ios::binary);
+  ASSERT_TRUE(file);
+  std::stringstream golden;
+  golden << file.rdbuf();
+  // The reviewed file marks the pauses, which leave no byte in the output.
+  const std::string expected = std::regex_replace(golden.str(), std::regex(R"(\{pause \d\})"), "");
+  EXPECT_EQ(testing::visible(throughpipes("Ann\ny\nn\n")), expected);
+}
+
+}  // namespace
+}  // namespace guts::e2e

@@ -1,0 +1,55 @@
+// Plays the real game in a test terminal up to the showdown of its first
+// round and writes that screen as an SVG picture. The clock is pinned, so
+// the cards are the same at every run: Ann stays in and the table shows
+// every hand face up, the winner and the question of another hand.
+//
+//   screenshot FILE
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "e2e/game.h"
+#include "e2e/terminal.h"
+#include "svg.h"
+
+namespace {
+
+using guts::e2e::terminal;
+
+constexpr std::string_view cardprompt = " Another card (y,N)? ";
+constexpr std::string_view handprompt = "Another hand? (Y,N): ";
+constexpr int messageline = 21, promptline = 22, closingline = 23;
+
+int fail(std::string_view what, const terminal& t) {
+  std::cerr << "screenshot: " << what << "; the screen:\n" << t.screen();
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: screenshot FILE\n";
+    return 2;
+  }
+  terminal t;
+  // The slower of the pinned clocks: a start delayed by a busy machine
+  // still reads the second that picks the deal.
+  guts::e2e::startgame(t, guts::e2e::carefultime);
+  if (!t.waitfor("Please enter your first name: ")) return fail("no name prompt", t);
+  t.type("Ann\r");
+  if (!t.waitforrow(promptline, cardprompt)) return fail("no card question", t);
+  t.type("y\r");
+  if (!t.waitforrow(closingline, handprompt)) return fail("no showdown", t);
+  if (!t.row(messageline).ends_with(" is the winner.")) return fail("no winner", t);
+
+  std::ofstream out(argv[1]);
+  out << guts::picture::svg(t.rows(), t.columns(),
+                            [&t](int row, int column) { return t.at(row, column); });
+  if (!out.flush()) {
+    std::cerr << "screenshot: cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  t.type("n\r");
+  return t.waitexit() == 0 ? 0 : fail("the game did not end", t);
+}
