@@ -24,8 +24,12 @@ constexpr bool iswhite(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Skips white space; false when the input ends or fails first.
+// Skips white space; false when the input ends or fails first. Nothing is
+// read either once the output can no longer be written, as into a pipe whose
+// reader has gone while SIGPIPE is ignored: nobody sees that game any more,
+// and it ends as at the end of input instead of playing on unseen.
 bool skipwhite(std::istream& in) {
+  if (!std::cout) return false;
   for (;;) {
     const int c = in.peek();
     if (c == std::char_traits<char>::eof()) return false;

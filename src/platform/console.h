@@ -14,14 +14,16 @@ void openconsole();
 
 // Reads an answer: the next character that is not white space (blank, tab,
 // line end). Whatever follows it stays in the input for the next read.
-// False at end of input or on a read error.
+// False at end of input or on a read error, and when the output can no
+// longer be written.
 bool readanswer(char& answer);
 
 // Reads one word, skipping the white space before it; the white space that
 // ends it stays unread. Only the first 19 bytes are kept, less when the cut
 // would split a UTF-8 character, and the rest of the word is read and
 // dropped. False when the input ends or fails before the word has ended,
-// since then no answer could follow it.
+// since then no answer could follow it, and when the output can no longer
+// be written.
 bool readname(std::array<char, 20>& name);
 
 // The number of bytes of a UTF-8 text of that length to keep so that it does

@@ -101,6 +101,16 @@ TEST(Console, NoNameWhenTheInputEndsFirst) {
   }
 }
 
+TEST(Console, NothingIsReadOnceTheOutputCannotBeWritten) {
+  // As after a write into a pipe whose reader has gone, with SIGPIPE ignored.
+  capture io("y\nAnn\n");
+  std::cout.setstate(std::ios::badbit);
+  char answer = 0;
+  EXPECT_FALSE(readanswer(answer));
+  std::array<char, 20> name{};
+  EXPECT_FALSE(readname(name));
+}
+
 TEST(Console, WholeCharactersDropsOnlyAnUnfinishedLastCharacter) {
   struct cut {
     std::string text;

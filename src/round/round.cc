@@ -40,6 +40,12 @@ bool comesback(std::int16_t seat) {
   return player[seat].analysis >= 4 && player[seat].playing == 0 && randomnumber() % 7 <= 3;
 }
 
+bool goon() {
+  return true;
+}
+
+roundwatcher watcher = goon;
+
 }  // namespace
 
 void resetround() {
@@ -188,7 +194,13 @@ bool playround(char& again) {
   showdown();
   announce();
   computerresults();
-  return anotherhand(again);
+  return watcher() && anotherhand(again);
+}
+
+roundwatcher setroundwatcher(roundwatcher w) {
+  roundwatcher old = watcher;
+  watcher = w ? w : goon;
+  return old;
 }
 
 void playguts() {

@@ -11,8 +11,16 @@ namespace guts {
 void playguts();
 
 // Plays one round; again receives the answer to "Another hand?". False when
-// the input ended before the round was over.
+// the input ended before the round was over, or the watcher ended the game.
 bool playround(char& again);
+
+// The seam through which tests watch whole games round by round: the watcher
+// is called once each round is settled and its results shown, before
+// "Another hand?" is asked, and the game ends there when it returns false.
+// setroundwatcher returns the one it replaces; nullptr puts back the default,
+// which always goes on.
+using roundwatcher = bool (*)();
+roundwatcher setroundwatcher(roundwatcher w);
 
 // Every seat in, no card dealt; the screen cleared.
 void resetround();

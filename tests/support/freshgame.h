@@ -17,6 +17,8 @@
 #include "evaluation/showdown.h"
 #include "platform/pause.h"
 #include "round/game.h"
+#include "round/round.h"
+#include "support/freshstate.h"
 
 namespace guts::testing {
 
@@ -104,6 +106,7 @@ class freshgame : public ::testing::Test {
   void TearDown() override {
     setsleeper(nullptr);
     setrandomhook(nullptr);
+    setroundwatcher(nullptr);
     reset();
   }
 
@@ -128,15 +131,9 @@ class freshgame : public ::testing::Test {
 
  private:
   static void reset() {
-    for (auto& h : player) h = hand{};
-    pot = 0;
-    wild = wilds{};
-    tempname = {};
-    order = {};
-    gamerandom = randomsource{};
+    freshstate();
     script.clear();
     scripted = 0;
-    clearall();
   }
 };
 

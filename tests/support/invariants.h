@@ -1,0 +1,55 @@
+// What must hold after every round of a game, whatever the user typed: the
+// soak test and the fuzz target both watch their games through these checks.
+// Each check returns the faults it found, one readable line each, and no
+// line at all when everything holds, so that either caller can report them
+// its own way.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "round/game.h"
+
+namespace guts::testing {
+
+using faults = std::vector<std::string>;
+
+class invariants {
+ public:
+  // Takes the money and the pot as the game is about to start from them.
+  void begin();
+
+  // After a round is settled and its results shown, given everything the
+  // game wrote since the last check: no card dealt twice, every hand of 5 or
+  // 6 cards, the cards left as they were by analysis, every escape one the
+  // game writes and every cursor move within 80x25, the winner holding the
+  // best hand among the seats still in, the money and the pot moved as the
+  // round says (stopping at the ends of their ranges), and their total kept
+  // for as long as nothing has stopped at an end.
+  faults afterround(std::string_view output);
+
+  // At any other moment, for instance when the input ended in the middle of
+  // a round: the deck and the hands, the output, and the total.
+  faults anytime(std::string_view output) const;
+
+  std::int64_t rounds = 0;
+  // Rounds in which some seat's money, or the pot, stopped at an end of its
+  // range. Once one has, the total of money and pot is no longer kept.
+  std::int64_t moneysaturated = 0;
+  std::int64_t potsaturated = 0;
+
+ private:
+  std::array<std::int32_t, players + 1> money_{};
+  std::uint32_t pot_ = 0;
+  std::int64_t total_ = 0;
+};
+
+// The seat that must win: the best hand among the seats still in, the lower
+// seat number first among equal hands; 0 when no seat is in. Judged from
+// fresh analyses of copies of the hands.
+std::int16_t bestseat();
+
+}  // namespace guts::testing
