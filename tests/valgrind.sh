@@ -3,16 +3,17 @@
 # its pauses sped up by faketime: any memory error, or a byte left unfreed,
 # fails it. Then the same for the game fed every seed of the fuzz corpus
 # through the pause seam.
-# usage: valgrind.sh VALGRIND FAKETIME GUTS REPLAY CORPUS
+# usage: valgrind.sh VALGRIND LIBFAKETIME GUTS REPLAY CORPUS
 set -euo pipefail
-valgrind=$1 faketime=$2 guts=$3 replay=$4 corpus=$5
+valgrind=$1 libfaketime=$2 guts=$3 replay=$4 corpus=$5
 checks=(--error-exitcode=1 --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all
   --quiet)
 
 # Stays, folds, stays twice, and stops after the fourth round.
 session=$'Ann\ny\ny\nn\ny\ny\ny\ny\nn\n'
 out=$(printf '%s' "$session" |
-  TZ=UTC "$faketime" -f '@2026-12-22 12:00:00 x100' "$valgrind" "${checks[@]}" "$guts")
+  TZ=UTC LD_PRELOAD="$libfaketime" FAKETIME='@2026-12-22 12:00:00 x100' \
+    "$valgrind" "${checks[@]}" "$guts")
 rounds=$(grep -o 'Another hand? (Y,N):' <<<"$out" | wc -l)
 [ "$rounds" -eq 4 ] || { echo "the session played $rounds rounds, not 4"; exit 1; }
 
