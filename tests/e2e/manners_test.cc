@@ -2,12 +2,8 @@
 // unseen, a 24-row window plays like a 25-row one, a window too small waits
 // to grow, the signals that end or stop it leave the terminal as it was
 // found; and through pipes it writes the bytes it always wrote.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "e2e/game.h"
+#include "e2e/pipes.h"
 #include "e2e/terminal.h"
 #include "support/bytes.h"
 
@@ -274,42 +271,6 @@ TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
   EXPECT_EQ(t.waitexit(), 128 + SIGINT);
   EXPECT_EQ(t.cursor(), std::make_pair(2, 1));
   EXPECT_TRUE(same(t.settings(), t.found()));
-}
-
-// Runs the game with standard input and output as pipes, and returns what
-// it wrote.
-std::string throughpipes(const std::string& input) {
-  int in[2], out[2];
-  EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
-  EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
-  std::vector<std::string> env = environmentwith(fakedclock(carefultime));
-  std::vector<char*> envp = pointers(env);
-  std::string binary = GUTS_BINARY;
-  char* argv[] = {binary.data(), nullptr};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    execve(argv[0], argv, envp.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(in[1]);
-  std::string bytes;
-  pollfd p{out[0], POLLIN, 0};
-  char buffer[4096];
-  while (poll(&p, 1, 30000) > 0) {
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  return bytes;
 }
 
 TEST(Manners, ThroughPipesTheBytesAreTheReviewedOnes) {

@@ -1,0 +1,190 @@
+#include "e2e/pipes.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "e2e/terminal.h"
+
+namespace guts::e2e {
+namespace {
+
+using steady = std::chrono::steady_clock;
+
+// A file in memory holding the input, read from its start.
+int inputfile(std::string_view input) {
+  const int fd = memfd_create("guts-input", MFD_CLOEXEC);
+  EXPECT_GE(fd, 0) << std::strerror(errno);
+  std::size_t done = 0;
+  while (done < input.size()) {
+    const ssize_t n = write(fd, input.data() + done, input.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  EXPECT_EQ(done, input.size());
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+int statusof(int wstatus) {
+  if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) return 128 + WTERMSIG(wstatus);
+  return -1;
+}
+
+// The high-water mark of a process's resident set, in kilobytes; 0 once it
+// has ended.
+long highwater(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+void closefd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+piped runthroughpipes(std::string_view input, const pipesetup& setup) {
+  // A game that ends before its input is all written must not take the
+  // tests down with SIGPIPE; the game's own disposition is set below, and
+  // the tests' is put back afterwards, for games started otherwise.
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &before);
+  int in[2] = {-1, -1}, out[2] = {-1, -1};
+  int source = -1;
+  if (setup.in == feed::file) {
+    source = inputfile(input);
+  } else {
+    EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
+    source = in[0];
+  }
+  EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+  int reader = out[0];
+  // A reader that wants nothing is gone before the game's first byte.
+  if (setup.readfirst == 0) closefd(reader);
+  std::vector<std::string> env = environmentwith(fakedclock(setup.time));
+  std::vector<char*> envp = pointers(env);
+  std::string binary = GUTS_BINARY;
+  std::array<char*, 2> argv = {binary.data(), nullptr};
+  // Closed by the exec: from then on the process's memory is the game's.
+  int started[2] = {-1, -1};
+  EXPECT_EQ(pipe2(started, O_CLOEXEC), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGPIPE, setup.ignorepipe ? SIG_IGN : SIG_DFL);
+    dup2(source, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(source);
+  close(out[1]);
+  close(started[1]);
+  char ignored = 0;
+  while (read(started[0], &ignored, 1) < 0 && errno == EINTR) {
+  }
+  close(started[0]);
+  int writer = in[1];
+  if (writer >= 0) fcntl(writer, F_SETFL, O_NONBLOCK);
+  if (input.empty()) closefd(writer);
+
+  piped run;
+  std::size_t offset = 0;
+  std::array<char, 65536> buffer{};
+  // Takes what the game wrote, and closes the reader once it has enough.
+  auto take = [&] {
+    const ssize_t n = read(reader, buffer.data(), buffer.size());
+    if (n <= 0) {
+      closefd(reader);
+      return;
+    }
+    run.output.append(buffer.data(), static_cast<std::size_t>(n));
+    if (run.output.size() >= setup.readfirst) {
+      run.output.resize(setup.readfirst);
+      closefd(reader);
+    }
+  };
+  auto give = [&] {
+    const ssize_t n = write(writer, input.data() + offset, input.size() - offset);
+    if (n < 0) {
+      if (errno != EAGAIN && errno != EINTR) closefd(writer);
+      return;
+    }
+    offset += static_cast<std::size_t>(n);
+    if (offset == input.size()) {
+      if (setup.endless) {
+        offset = 0;
+      } else {
+        closefd(writer);
+      }
+    }
+  };
+
+  const steady::time_point deadline = steady::now() + setup.deadline;
+  int wstatus = 0;
+  bool reaped = false;
+  while (!reaped && steady::now() < deadline) {
+    std::array<pollfd, 2> fds{};
+    nfds_t n = 0;
+    if (writer >= 0) fds[n++] = {writer, POLLOUT, 0};
+    if (reader >= 0) fds[n++] = {reader, POLLIN, 0};
+    if (poll(fds.data(), n, 20) > 0) {
+      for (nfds_t i = 0; i < n; ++i) {
+        if (fds[i].revents == 0) continue;
+        if (fds[i].fd == writer) {
+          if ((fds[i].revents & POLLOUT) != 0) {
+            give();
+          } else {
+            closefd(writer);
+          }
+        } else if (fds[i].fd == reader) {
+          take();
+        }
+      }
+    }
+    run.peakkb = std::max(run.peakkb, highwater(pid));
+    reaped = wait4(pid, &wstatus, WNOHANG, nullptr) == pid;
+  }
+  if (reaped) {
+    run.status = statusof(wstatus);
+  } else {
+    kill(pid, SIGKILL);
+    waitpid(pid, &wstatus, 0);
+    ADD_FAILURE() << "the game was still running after " << setup.deadline.count()
+                  << " ms, and was killed";
+  }
+  // What the game wrote before it ended.
+  while (reader >= 0) take();
+  closefd(writer);
+  sigaction(SIGPIPE, &before, nullptr);
+  return run;
+}
+
+std::string throughpipes(const std::string& input) {
+  pipesetup setup;
+  setup.time = carefultime;
+  const piped run = runthroughpipes(input, setup);
+  EXPECT_EQ(run.status, 0);
+  return run.output;
+}
+
+}  // namespace guts::e2e

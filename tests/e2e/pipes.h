@@ -1,0 +1,50 @@
+// The real game with standard input and output as a pipe or a file, as in
+// `printf ... | guts | head -c 100`: its input written while its output is
+// read, so that neither side waits on the other, the reader able to close
+// early, and every run bounded by a deadline after which the game is killed.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "e2e/game.h"
+
+namespace guts::e2e {
+
+// Where the game reads from: a pipe, or a file it can seek in.
+enum class feed { pipe, file };
+
+struct pipesetup {
+  feed in = feed::pipe;
+  // The input written again and again until the game stops reading, as
+  // `yes` does; through a pipe only.
+  bool endless = false;
+  // The reader closes its end after this many bytes, as `head -c` does.
+  std::size_t readfirst = std::string::npos;
+  // SIGPIPE ignored in the game, as under a shell's `trap '' PIPE`;
+  // otherwise the default, which ends it.
+  bool ignorepipe = false;
+  const char* time = pinnedtime;
+  std::chrono::milliseconds deadline{60000};
+};
+
+struct piped {
+  std::string output;  // what the game wrote, up to the reader's close
+  // The exit status, or 128 + the signal that ended the game; -1 when the
+  // deadline had it killed.
+  int status = -1;
+  // The game's peak resident set in kilobytes, as last seen while it ran:
+  // its own memory since its exec, not the test's image it was forked from,
+  // which the rusage of wait4 would count too.
+  long peakkb = 0;
+};
+
+piped runthroughpipes(std::string_view input, const pipesetup& setup = {});
+
+// The bytes a whole game wrote through pipes, its clock read carefully so
+// that the deal is the pinned one; a status other than 0 fails the test.
+std::string throughpipes(const std::string& input);
+
+}  // namespace guts::e2e
