@@ -79,6 +79,17 @@ void firsttable(terminal& t) {
       << t.screen();
 }
 
+// Starts a game and brings it to its first question, or into the pause
+// before it, with the clock slowed so that the pause lasts.
+void waiting(terminal& t, bool pause) {
+  startgame(t, pause ? slowtime : pinnedtime);
+  if (pause) {
+    firsttable(t);
+  } else {
+    seated(t);
+  }
+}
+
 TEST(Manners, TheTableOn24RowsIsTheTableOn25) {
   // The same game side by side, the user staying in for two rounds; each
   // waits for the other at every question, with the same deal.
@@ -139,12 +150,7 @@ class Endings : public ::testing::TestWithParam<ending> {};
 TEST_P(Endings, ResetTheColoursLeaveTheTableAndRestoreTheTerminal) {
   const ending& e = GetParam();
   terminal t;
-  startgame(t, e.pause ? slowtime : pinnedtime);
-  if (e.pause) {
-    firsttable(t);
-  } else {
-    seated(t);
-  }
+  waiting(t, e.pause);
   if (e.key.empty()) {
     t.signal(e.sig);
   } else {
@@ -184,12 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Manners, Endings,
 TEST(Manners, AHangupEndsTheGameBySighup) {
   for (const bool pause : {false, true}) {
     terminal t;
-    startgame(t, pause ? slowtime : pinnedtime);
-    if (pause) {
-      firsttable(t);
-    } else {
-      seated(t);
-    }
+    waiting(t, pause);
     t.hangup();
     // A read may see the end of the input before the signal comes.
     const std::optional<int> status = t.waitexit();
@@ -207,12 +208,7 @@ class Suspend : public ::testing::TestWithParam<bool> {};
 TEST_P(Suspend, StopsWithTheTerminalAsFoundAndComesBackWithTheTable) {
   const bool pause = GetParam();
   terminal t;
-  startgame(t, pause ? slowtime : pinnedtime);
-  if (pause) {
-    firsttable(t);
-  } else {
-    seated(t);
-  }
+  waiting(t, pause);
   const std::vector<std::string> before = table(t);
   const std::pair<int, int> cursor = t.cursor();
   t.type("\x1a");
