@@ -5,30 +5,20 @@
 // that one input stays fast.
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <string>
 
 #include "platform/pause.h"
 #include "round/round.h"
 #include "round/start.h"
-#include "support/capture.h"
 #include "support/freshstate.h"
-#include "support/invariants.h"
+#include "support/watchedgame.h"
 
 namespace {
 
 constexpr std::int64_t maxrounds = 20;
 
-// The game being played: where its output goes and what watches it.
-class session {
- public:
-  explicit session(std::string input) : io(std::move(input)) { check.begin(); }
-  guts::testing::capture io;
-  guts::testing::invariants check;
-};
-
-session* current = nullptr;
+guts::testing::watchedgame* current = nullptr;
 
 void report(const guts::testing::faults& found) {
   if (found.empty()) return;
@@ -37,16 +27,11 @@ void report(const guts::testing::faults& found) {
 }
 
 bool watch() {
-  report(current->check.afterround(current->io.take()));
+  report(current->afterround());
   return current->check.rounds < maxrounds;
 }
 
 void nosleep(std::int16_t /*seconds*/) {}
-
-// At this time no random number is thrown away at the start.
-std::time_t firstsecond() {
-  return 0;
-}
 
 }  // namespace
 
@@ -54,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   guts::testing::freshstate();
   guts::setsleeper(nosleep);
   guts::setroundwatcher(watch);
-  session game(std::string(reinterpret_cast<const char*>(data), size));
+  guts::testing::watchedgame game(std::string(reinterpret_cast<const char*>(data), size));
   current = &game;
-  guts::start(firstsecond);
+  guts::start(guts::testing::firstsecond);
   // The input may have ended in the middle of a round.
   report(game.check.anytime(game.io.take()));
   current = nullptr;

@@ -133,6 +133,11 @@ void resume(int) {
   errno = saved;
 }
 
+// A window of that size holds the table, or it does not know its size.
+bool fits(size s, std::int16_t columns, std::int16_t rows) {
+  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
+}
+
 // Only to wake waitforsize.
 void resized(int) {}
 
@@ -203,8 +208,7 @@ void waitforsize(std::int16_t columns, std::int16_t rows) {
   sigset_t waiting = old;
   sigdelset(&waiting, SIGWINCH);
   for (;;) {
-    const size s = windowsize();
-    if (s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows)) break;
+    if (fits(windowsize(), columns, rows)) break;
     sigsuspend(&waiting);
   }
   sigprocmask(SIG_SETMASK, &old, nullptr);
@@ -212,8 +216,7 @@ void waitforsize(std::int16_t columns, std::int16_t rows) {
 
 bool fitwindow() {
   const size s = windowsize();
-  if (s.columns == 0 || s.rows == 0 || (s.columns >= needed.columns && s.rows >= needed.rows))
-    return false;
+  if (fits(s, needed.columns, needed.rows)) return false;
   std::cout << "guts needs " << needed.columns << 'x' << needed.rows << " or larger; the window is "
             << s.columns << 'x' << s.rows << '.';
   std::cout.flush();

@@ -49,10 +49,9 @@ roundwatcher watcher = goon;
 }  // namespace
 
 void resetround() {
-  for (std::int16_t s = 1; s <= players; ++s) {
-    player[s].playing = 1;
-    clearall();
-  }
+  for (std::int16_t s = 1; s <= players; ++s) player[s].playing = 1;
+  // Once is enough: it empties the deck's marks and every seat's cards.
+  clearall();
   std::cout << clearscr;
   std::cout.flush();
 }

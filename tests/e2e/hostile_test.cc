@@ -39,14 +39,6 @@ std::string nameline(std::string_view name) {
 // The user's fold: "Folded" and the blanks over the hand's description.
 const std::string userfold = testing::at(25, 18) + white + "Folded" + std::string(27, ' ');
 
-int count(std::string_view text, std::string_view part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + part.size()))
-    ++n;
-  return n;
-}
-
 std::string_view tail(const std::string& s) {
   return std::string_view(s).substr(s.size() - std::min<std::size_t>(s.size(), 60));
 }
@@ -69,7 +61,7 @@ namespace {
 struct stop {
   const char* name;
   std::string input;
-  int cards, hands;  // how many times each question is asked
+  std::size_t cards, hands;  // how many times each question is asked
   std::string_view last;
 };
 
@@ -85,8 +77,8 @@ TEST_P(InputEnds, AndTheGameEndsAtOnceWithStatusZero) {
   setup.in = f;
   const piped run = runthroughpipes(s.input, setup);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(count(run.output, cardprompt), s.cards);
-  EXPECT_EQ(count(run.output, handprompt), s.hands);
+  EXPECT_EQ(testing::occurrences(run.output, cardprompt), s.cards);
+  EXPECT_EQ(testing::occurrences(run.output, handprompt), s.hands);
   // Nothing is written after the question left unanswered.
   EXPECT_TRUE(run.output.ends_with(s.last)) << testing::visible(tail(run.output));
   if (s.last == nameprompt) {
@@ -134,9 +126,10 @@ TEST_P(Names, AreWrittenBackAsBytesAndTheGameGoesOn) {
   const piped run = runthroughpipes(n.input + "n\nn\n");
   EXPECT_EQ(run.status, 0);
   // On the first table and on the showdown's.
-  EXPECT_EQ(count(run.output, nameline(n.shown)), 2) << testing::visible(run.output);
-  EXPECT_EQ(count(run.output, userfold), 1);
-  EXPECT_EQ(count(run.output, handprompt), 1);
+  EXPECT_EQ(testing::occurrences(run.output, nameline(n.shown)), 2u)
+      << testing::visible(run.output);
+  EXPECT_EQ(testing::occurrences(run.output, userfold), 1u);
+  EXPECT_EQ(testing::occurrences(run.output, handprompt), 1u);
   EXPECT_TRUE(run.output.ends_with(handprompt)) << testing::visible(tail(run.output));
 }
 
@@ -159,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 // answer the next byte that is not white space; the game ends at the end of
 // the input or at n or N for another hand.
 struct dialogue {
-  int cards = 0, hands = 0, folds = 0;
+  std::size_t cards = 0, hands = 0, folds = 0;
   std::string_view last = nameprompt;
   std::string word;  // the name as typed
 };
@@ -224,9 +217,9 @@ TEST_P(Bytes, AreReadByTheAnswerRule) {
   const dialogue d = expect(s.input);
   const piped run = runthroughpipes(s.input);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(count(run.output, cardprompt), d.cards);
-  EXPECT_EQ(count(run.output, handprompt), d.hands);
-  EXPECT_EQ(count(run.output, userfold), d.folds);
+  EXPECT_EQ(testing::occurrences(run.output, cardprompt), d.cards);
+  EXPECT_EQ(testing::occurrences(run.output, handprompt), d.hands);
+  EXPECT_EQ(testing::occurrences(run.output, userfold), d.folds);
   EXPECT_TRUE(run.output.ends_with(d.last)) << testing::visible(tail(run.output));
   if (d.cards == 0) return;
   // The name shown is the word up to its first NUL, cut to 19 bytes or a
@@ -270,7 +263,7 @@ TEST(Hostile, AHugeNameIsCutAndNotKept) {
       if (ending.empty()) {
         EXPECT_EQ(run.output, opening);
       } else {
-        EXPECT_EQ(count(run.output, nameline(word.substr(0, 19))), 2);
+        EXPECT_EQ(testing::occurrences(run.output, nameline(word.substr(0, 19))), 2u);
         EXPECT_TRUE(run.output.ends_with(handprompt)) << testing::visible(tail(run.output));
       }
       // Kept whole, the word alone would take ten megabytes more than a

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <random>
 #include <string>
@@ -14,9 +13,8 @@
 #include "round/game.h"
 #include "round/round.h"
 #include "round/start.h"
-#include "support/capture.h"
 #include "support/freshgame.h"
-#include "support/invariants.h"
+#include "support/watchedgame.h"
 
 namespace guts {
 namespace {
@@ -42,24 +40,17 @@ std::string answers(std::int64_t rounds, std::uint32_t seed) {
 }
 
 // The game being watched, and the first faults found in it.
-class watchedgame {
- public:
-  explicit watchedgame(std::string input) : io(std::move(input)) { check.begin(); }
-  testing::capture io;
-  testing::invariants check;
+struct soakgame : testing::watchedgame {
+  using watchedgame::watchedgame;
   testing::faults found;
 };
 
-watchedgame* game = nullptr;
+soakgame* game = nullptr;
 
 bool watch() {
-  testing::faults f = game->check.afterround(game->io.take());
+  testing::faults f = game->afterround();
   if (!f.empty()) game->found = std::move(f);
   return game->found.empty() && game->check.rounds < soakrounds;
-}
-
-std::time_t firstsecond() {
-  return 0;
 }
 
 std::string lines(const testing::faults& found) {
@@ -73,9 +64,9 @@ class Soak : public testing::freshgame {
   // Plays soakrounds rounds and checks each; returns what was counted.
   static testing::invariants play(std::uint32_t seed) {
     setroundwatcher(watch);
-    watchedgame g(answers(soakrounds, seed));
+    soakgame g(answers(soakrounds, seed));
     game = &g;
-    start(firstsecond);
+    start(testing::firstsecond);
     game = nullptr;
     EXPECT_EQ(g.check.rounds, soakrounds) << lines(g.found);
     EXPECT_TRUE(g.found.empty()) << lines(g.found);

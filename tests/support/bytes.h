@@ -13,6 +13,15 @@
 
 namespace guts::testing {
 
+// How often part stands in text.
+inline std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t i = text.find(part); i != std::string_view::npos;
+       i = text.find(part, i + part.size()))
+    ++n;
+  return n;
+}
+
 // What locate(x, y) writes.
 inline std::string at(int x, int y) {
   return "\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H";

@@ -18,7 +18,9 @@
 #include "platform/pause.h"
 #include "round/game.h"
 #include "round/round.h"
+#include "support/bytes.h"
 #include "support/freshstate.h"
+#include "support/invariants.h"
 
 namespace guts::testing {
 
@@ -30,15 +32,6 @@ inline std::string pausemark(int seconds) {
 
 inline void markpause(std::int16_t seconds) {
   std::cout << pausemark(seconds);
-}
-
-// How often part stands in text.
-inline std::size_t occurrences(std::string_view text, std::string_view part) {
-  std::size_t n = 0;
-  for (std::size_t i = text.find(part); i != std::string_view::npos;
-       i = text.find(part, i + part.size()))
-    ++n;
-  return n;
 }
 
 // Numbers fed to the game in place of the generator, in the order it draws
@@ -88,14 +81,6 @@ inline constexpr std::int16_t stays = 0;
 inline constexpr std::int16_t folds = 2;
 inline constexpr std::int16_t comesback = 3;
 inline constexpr std::int16_t staysout = 4;
-
-// The sum of all money and the pot, wide enough never to wrap: 25000 for as
-// long as no count has reached the end of its range.
-inline std::int64_t total() {
-  std::int64_t sum = pot;
-  for (std::int16_t s = 1; s <= players; ++s) sum += player[s].money;
-  return sum;
-}
 
 class freshgame : public ::testing::Test {
  protected:

@@ -79,12 +79,6 @@ std::string seatname(std::int16_t s) {
   return "seat " + std::to_string(s);
 }
 
-std::int64_t total() {
-  std::int64_t sum = pot;
-  for (std::int16_t s = 1; s <= players; ++s) sum += player[s].money;
-  return sum;
-}
-
 bool atanend() {
   using money = std::numeric_limits<std::int32_t>;
   for (std::int16_t s = 1; s <= players; ++s) {
@@ -263,12 +257,17 @@ void checkoutput(faults& found, std::string_view output) {
 bool weaker(const hand& a, const hand& b) {
   if (a.analysis != b.analysis) return a.analysis < b.analysis;
   const std::int16_t n = std::min(a.alist.count, b.alist.count);
-  std::vector<std::int16_t> x, y;
-  for (std::int16_t p = 1; p <= n; ++p) {
-    x.push_back(a.alist.cards[p].value);
-    y.push_back(b.alist.cards[p].value);
+  const auto value = [](const card& c) { return c.value; };
+  const auto x = a.alist.cards.begin() + 1, y = b.alist.cards.begin() + 1;
+  return std::ranges::lexicographical_compare(x, x + n, y, y + n, {}, value, value);
+}
+
+// Money and pot still add up to what they did at the start.
+void checktotal(faults& found, std::int64_t expected) {
+  if (total() != expected) {
+    found.push_back("money and pot add up to " + std::to_string(total()) + ", not " +
+                    std::to_string(expected));
   }
-  return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
 }
 
 // The round's money as its rules move it, in wide numbers held to the ends
@@ -298,6 +297,12 @@ class ledger {
 
 }  // namespace
 
+std::int64_t total() {
+  std::int64_t sum = pot;
+  for (std::int16_t s = 1; s <= players; ++s) sum += player[s].money;
+  return sum;
+}
+
 std::int16_t bestseat() {
   std::array<hand, players + 1> fresh{};
   std::int16_t best = 0;
@@ -321,10 +326,7 @@ faults invariants::anytime(std::string_view output) const {
   checkdeck(found);
   checkhandsizes(found, player[1].count > 0);
   checkoutput(found, output);
-  if (moneysaturated + potsaturated == 0 && !atanend() && total() != total_) {
-    found.push_back("money and pot add up to " + std::to_string(total()) + ", not " +
-                    std::to_string(total_));
-  }
+  if (moneysaturated + potsaturated == 0 && !atanend()) checktotal(found, total_);
   return found;
 }
 
@@ -378,10 +380,7 @@ faults invariants::afterround(std::string_view output) {
   }
   moneysaturated += l.moneystopped ? 1 : 0;
   potsaturated += l.potstopped ? 1 : 0;
-  if (moneysaturated + potsaturated == 0 && total() != total_) {
-    found.push_back("money and pot add up to " + std::to_string(total()) + ", not " +
-                    std::to_string(total_));
-  }
+  if (moneysaturated + potsaturated == 0) checktotal(found, total_);
   begin();
   if (!found.empty()) found.insert(found.begin(), "after round " + std::to_string(rounds) + ":");
   return found;

@@ -47,6 +47,10 @@ class invariants {
   std::int64_t total_ = 0;
 };
 
+// The sum of all money and the pot, wide enough never to wrap: 25000 for as
+// long as no count has reached the end of its range.
+std::int64_t total();
+
 // The seat that must win: the best hand among the seats still in, the lower
 // seat number first among equal hands; 0 when no seat is in. Judged from
 // fresh analyses of copies of the hands.
