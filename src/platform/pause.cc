@@ -1,7 +1,5 @@
 #include "platform/pause.h"
 
-#include <cerrno>
-#include <ctime>
 #include <iostream>
 
 namespace guts {
@@ -10,13 +8,6 @@ namespace {
 sleeper current = sleepseconds;
 
 }  // namespace
-
-void sleepseconds(std::int16_t seconds) {
-  if (seconds <= 0) return;
-  timespec left{seconds, 0};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-  }
-}
 
 sleeper setsleeper(sleeper s) {
   sleeper old = current;

@@ -133,11 +133,6 @@ void resume(int) {
   errno = saved;
 }
 
-// A window of that size holds the table, or it does not know its size.
-bool fits(size s, std::int16_t columns, std::int16_t rows) {
-  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
-}
-
 // Only to wake waitforsize.
 void resized(int) {}
 
@@ -212,21 +207,6 @@ void waitforsize(std::int16_t columns, std::int16_t rows) {
     sigsuspend(&waiting);
   }
   sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
-bool fitwindow() {
-  const size s = windowsize();
-  if (fits(s, needed.columns, needed.rows)) return false;
-  std::cout << "guts needs " << needed.columns << 'x' << needed.rows << " or larger; the window is "
-            << s.columns << 'x' << s.rows << '.';
-  std::cout.flush();
-  waitforsize(needed.columns, needed.rows);
-  return true;
-}
-
-std::string_view closingfeeds() {
-  const size s = windowsize();
-  return s.rows > 0 && s.rows < 25 ? "\n" : "\n\n";
 }
 
 void tableshown() {

@@ -33,6 +33,10 @@ struct size {
 };
 size windowsize();
 
+// A window of that size holds that many columns and rows, or it does not
+// know its size.
+bool fits(size s, std::int16_t columns, std::int16_t rows);
+
 // The smallest window the table fits in: 80 columns, rows 1 to 23 for the
 // table and one row for the cursor below it.
 inline constexpr size needed{80, 24};

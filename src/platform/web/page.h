@@ -1,0 +1,45 @@
+// The web page the game plays in (web/page.js): its terminal emulator, its
+// keyboard and its clock. The page waits for keys and sleeps without
+// blocking the browser: the game's stack is put aside meanwhile (Asyncify).
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string_view>
+
+namespace guts::page {
+
+// The emulator's fixed window, the console the game was made for.
+inline constexpr std::int16_t columns = 80;
+inline constexpr std::int16_t rows = 25;
+
+// Sizes the emulator and gives it the keyboard focus.
+void open();
+
+// Writes bytes to the emulator, which turns a line feed into a carriage
+// return and a line feed, as a terminal does.
+void show(std::string_view bytes);
+
+// One byte typed, and whether the game was reading when it was typed: a
+// terminal echoes only the keys that come while echo is on.
+struct key {
+  unsigned char byte = 0;
+  bool echoed = false;
+};
+
+// Waits for the next byte typed.
+key nextkey();
+
+// Tells the page whether keys typed from now on are echoed.
+void reading(bool on);
+
+// Waits that many milliseconds; the page goes on meanwhile.
+void sleep(std::int32_t milliseconds);
+
+// The deal: the page's ?deal=N, or else the page's clock in seconds.
+std::time_t deal();
+
+// Tells the page that the game has ended, with its exit status.
+void ended(int status);
+
+}  // namespace guts::page

@@ -1,0 +1,81 @@
+// The page: a terminal emulator (xterm.js) holding the game, compiled to
+// WebAssembly (guts.js, guts.wasm). The game writes its bytes to the
+// emulator and waits for keys here; this script owns the keyboard, the echo
+// flag and the deal, and offers another game once one has ended.
+'use strict';
+
+(() => {
+  // The colours of a classic PC console: the dark eight, then the light ones
+  // that the game's bold colours show as.
+  const classic = {
+    background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa',
+    black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
+    blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
+    brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55',
+    brightYellow: '#ffff55', brightBlue: '#5555ff', brightMagenta: '#ff55ff',
+    brightCyan: '#55ffff', brightWhite: '#ffffff',
+  };
+
+  const term = new Terminal({
+    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
+    fontSize: 16,
+    theme: classic,
+    convertEol: true, // a line feed also returns the carriage, as a tty does
+    scrollback: 0,
+    drawBoldTextInBrightColors: true,
+  });
+  term.open(document.getElementById('terminal'));
+
+  const over = document.getElementById('over');
+  const again = document.getElementById('again');
+  const encoder = new TextEncoder();
+
+  // The deal: ?deal=N, or else the clock's seconds.
+  function deal() {
+    const asked = new URLSearchParams(location.search).get('deal');
+    if (asked !== null && /^[0-9]+$/.test(asked)) return Number(asked);
+    return Math.floor(Date.now() / 1000);
+  }
+
+  // One game: a fresh instance of the module with its own key queue.
+  function play() {
+    over.hidden = true;
+    term.reset();
+    const keys = []; // each typed byte, with 0x100 set when it was echoed
+    let waiting = null; // resolves the game's wait for a key
+    let reading = false;
+    let done = false;
+    const typed = term.onData((data) => {
+      if (done) return;
+      for (const byte of encoder.encode(data)) keys.push(byte | (reading ? 0x100 : 0));
+      if (waiting && keys.length) {
+        const resolve = waiting;
+        waiting = null;
+        resolve(keys.shift());
+      }
+    });
+    const page = {
+      open(columns, rows) {
+        term.resize(columns, rows);
+        term.focus();
+      },
+      show(bytes) { term.write(bytes); },
+      nextkey() {
+        if (keys.length) return Promise.resolve(keys.shift());
+        return new Promise((resolve) => { waiting = resolve; });
+      },
+      reading(on) { reading = on; },
+      deal,
+      ended() {
+        done = true;
+        typed.dispose();
+        over.hidden = false;
+        again.focus();
+      },
+    };
+    createGuts({ page, print: console.log, printErr: console.error });
+  }
+
+  again.addEventListener('click', play);
+  play();
+})();
