@@ -1,0 +1,109 @@
+// The terminal edition's screens for a scripted game, for the browser test
+// to hold the web edition's against. Runs the real game in an 80x25
+// terminal with the clock pinned to the second given, so that it plays the
+// deal the page plays for ?deal= that second, and types the script's keys.
+//
+//   guts_webscreens SECONDS [PROMPT KEYS]...
+//
+// Waits for each prompt, takes the screen, types the keys; once the game has
+// ended takes the screen once more. Prints the screens as JSON: each row's
+// text and its ink, each with trailing blanks dropped.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "e2e/game.h"
+#include "e2e/terminal.h"
+
+namespace {
+
+using guts::e2e::terminal;
+
+// A cell's ink, one character: a blank for an empty cell, else the digit of
+// its colour's palette index 0 to 7 (- for the default colour), or for bold
+// text the letter of that index from A (+ for the default). A light colour
+// is its dark one in bold.
+char inkof(const guts::e2e::cell& c) {
+  if (c.text == " ") return ' ';
+  const bool palette = c.colour >= 0 && c.colour < 16;
+  if (!palette) return c.bold ? '+' : '-';
+  const int index = c.colour % 8;
+  return static_cast<char>((c.bold ? 'A' : '0') + index);
+}
+
+std::string trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string screenjson(const terminal& t) {
+  std::string rows, inks;
+  for (int r = 1; r <= t.rows(); ++r) {
+    const char* comma = r > 1 ? "," : "";
+    rows += comma + quoted(t.row(r));
+    std::string ink;
+    for (int c = 1; c <= t.columns(); ++c) ink += inkof(t.at(r, c));
+    inks += comma + quoted(trimmed(ink));
+  }
+  return "{\"rows\":[" + rows + "],\"inks\":[" + inks + "]}";
+}
+
+// faketime's form of a time: the second, ten times fast, so that the pauses
+// pass quickly while the start still reads that second.
+std::string faked(std::time_t seconds) {
+  char text[64];
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  std::strftime(text, sizeof text, "@%Y-%m-%d %H:%M:%S x10", &utc);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc % 2 != 0) {
+    std::cerr << "usage: " << argv[0] << " SECONDS [PROMPT KEYS]...\n";
+    return 2;
+  }
+  const std::string time = faked(std::strtoll(argv[1], nullptr, 10));
+  terminal t;
+  guts::e2e::startgame(t, time.c_str());
+  std::vector<std::string> screens;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    if (!t.waitfor(argv[i])) {
+      std::cerr << "no \"" << argv[i] << "\" on the screen:\n" << t.screen();
+      return 1;
+    }
+    screens.push_back(screenjson(t));
+    t.type(argv[i + 1]);
+  }
+  if (t.waitexit() != 0) {
+    std::cerr << "the game did not end well:\n" << t.screen();
+    return 1;
+  }
+  screens.push_back(screenjson(t));
+  std::cout << "[";
+  for (std::size_t i = 0; i < screens.size(); ++i) std::cout << (i ? ",\n" : "") << screens[i];
+  std::cout << "]\n";
+  return 0;
+}
