@@ -136,7 +136,7 @@ async function play(browser, url, game) {
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 760 });
   const problems = [];
-  let bytes = 0;
+  let bytes = 0; // the bodies served so far
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
@@ -147,15 +147,16 @@ async function play(browser, url, game) {
 
   const label = `deal ${game.seconds}`;
   await page.goto(`${url}?deal=${game.seconds}`);
-  const measured = { bytes };
+  const measured = {};
   for (let i = 0; i < steps.length; i++) {
     const [prompt, keys] = steps[i];
     const shown = await page.waitForFunction(
       (p) => document.querySelector('.xterm-rows')?.textContent.replace(/\u00a0/g, ' ').includes(p)
         && performance.now(),
-      { timeout, polling: 'raf' }, prompt);
+      { timeout, polling: 'mutation' }, prompt);
     if (i === 0) {
       measured.prompt = await shown.jsonValue();
+      measured.bytes = bytes;
       measured.start = (await page.metrics()).TaskDuration;
     }
     if (i === showdown) {
@@ -179,7 +180,6 @@ async function play(browser, url, game) {
     { timeout }, prompts[0]).then(() => true, () => false);
   check(again, `${label}: Play again asks the name again`);
   check(problems.length === 0, `${label}: no console error, nothing from elsewhere`, problems);
-  measured.bytes = bytes;
   await page.close();
   return measured;
 }
@@ -208,7 +208,8 @@ try {
   const figures = [];
   for (const game of games) figures.push(await play(browser, url, game));
   const sizes = downloads();
-  console.log(`downloaded: ${sizes.plain} bytes, ${sizes.packed} gzipped (${figures[0].bytes} served)`);
+  console.log(`the page's files: ${sizes.plain} bytes, ${sizes.packed} gzipped;`
+    + ` served up to the name prompt: ${figures[0].bytes} bytes`);
   for (const [i, f] of figures.entries())
     console.log(`deal ${games[i].seconds}: name prompt ${f.prompt.toFixed(0)} ms after navigation,`
       + ` a round ${(f.round * 1000).toFixed(1)} ms of the page's main thread`);
