@@ -63,9 +63,8 @@ std::string cardname(std::int16_t value, std::int16_t suit) {
   if (value < 2 || value > 14 || suit < 1 || suit > 4) {
     return "value " + std::to_string(value) + " suit " + std::to_string(suit);
   }
-  std::string rank(1, ranks[value]);
-  if (rank == "T") rank = "10";
-  return rank + suits[suit];
+  if (value == 10) return std::string{'1', '0', suits[suit]};
+  return std::string{ranks[value], suits[suit]};
 }
 
 // Bytes with their controls spelt out, on one line.
