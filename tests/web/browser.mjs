@@ -6,10 +6,11 @@
 // free of errors, and nothing may come from another site. Keeps a screenshot
 // of each showdown, and prints what the page costs.
 //
-//   node browser.mjs WEBDIR SITE SCREENS ARTEFACTS
+//   node browser.mjs WEBDIR SITE SCREENS ARTEFACTS [FIGURES]
 //
 // WEBDIR holds the page's node_modules; SITE is the built page; SCREENS is
-// guts_webscreens; ARTEFACTS is where the screenshots go.
+// guts_webscreens; ARTEFACTS is where the screenshots go; FIGURES, a file
+// for the measurements as JSON (bench/measure reads it).
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -17,7 +18,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-const [webdir, site, screens, artefacts] = process.argv.slice(2);
+const [webdir, site, screens, artefacts, figuresfile] = process.argv.slice(2);
 const require = createRequire(path.join(path.resolve(webdir), 'package.json'));
 const puppeteer = require('puppeteer-core');
 
@@ -213,6 +214,10 @@ try {
   for (const [i, f] of figures.entries())
     console.log(`deal ${games[i].seconds}: name prompt ${f.prompt.toFixed(0)} ms after navigation,`
       + ` a round ${(f.round * 1000).toFixed(1)} ms of the page's main thread`);
+  if (figuresfile) {
+    fs.writeFileSync(figuresfile, JSON.stringify({ ...sizes, served: figures[0].bytes,
+      prompt: figures.map((f) => f.prompt), round: figures.map((f) => f.round * 1000) }));
+  }
 } catch (e) {
   check(false, e.stack || String(e));
 } finally {
