@@ -69,8 +69,11 @@
       ended() {
         done = true;
         typed.dispose();
-        over.hidden = false;
-        again.focus();
+        // Once the emulator has taken in the game's last bytes.
+        term.write('', () => {
+          over.hidden = false;
+          again.focus();
+        });
       },
     };
     createGuts({ page, print: console.log, printErr: console.error });

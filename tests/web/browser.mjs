@@ -171,6 +171,8 @@ async function play(browser, url, game) {
     await type(page, keys);
   }
   await page.waitForSelector('#over:not([hidden])', { timeout });
+  // The emulator draws what it has taken in at the next frame.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const last = await page.evaluate(readscreen);
   check(differences(expected[steps.length], last).length === 0, `${label}: the screen once the game ended`,
     differences(expected[steps.length], last));
