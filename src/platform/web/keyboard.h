@@ -16,14 +16,12 @@
 namespace guts::page {
 
 class keyboard : public std::streambuf {
- public:
-  // Takes one key into the line being typed; true once the line is complete.
-  bool edit(key k);
-
  protected:
   int_type underflow() override;
 
  private:
+  // Takes one key into the line being typed; true once the line is complete.
+  bool edit(key k);
   // Drops the last character of the line being typed, a whole UTF-8
   // sequence.
   void erase(bool echoed);
