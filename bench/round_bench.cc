@@ -14,8 +14,8 @@
 #include "cards/random.h"
 #include "evaluation/showdown.h"
 #include "platform/pause.h"
-#include "round/game.h"
 #include "round/round.h"
+#include "state/game.h"
 
 namespace guts {
 namespace {

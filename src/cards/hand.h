@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "cards/cardgroup.h"
-#include "cards/wilds.h"
 
 namespace guts {
 
@@ -23,8 +22,6 @@ class hand : public cardgroup {
 
   // Sorts the cards by value, highest first; equal values keep their order.
   void arrange();
-  // Classifies the cards under the wild-card rule and returns the code.
-  std::int16_t analyze(wilds wild);
   // Writes the cards in order, with nothing between them.
   void draw() const;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace guts {
+#include "evaluation/analyze.h"
 
-std::array<std::int16_t, players + 1> order{};
+namespace guts {
 
 namespace {
 
@@ -29,7 +29,7 @@ bool weaker(const hand& a, const hand& b) {
 void arrangehands() {
   for (std::int16_t s = 1; s <= players; ++s) {
     order[s] = s;
-    player[s].analyze(wild);
+    analyze(player[s], wild);
   }
   // Neighbours change places only when the first is strictly weaker, and the
   // scan starts over after every exchange, so equal hands keep seat order.

@@ -5,11 +5,12 @@
 
 #include "cards/deck.h"
 #include "cards/random.h"
+#include "evaluation/analyze.h"
 #include "evaluation/showdown.h"
 #include "platform/console.h"
 #include "platform/pause.h"
-#include "round/game.h"
 #include "round/saturating.h"
+#include "state/game.h"
 #include "table/display.h"
 #include "terminal/anscolor.h"
 
@@ -30,7 +31,7 @@ void dealto(std::int16_t seat, std::int16_t faceup) {
 // seven, unless it holds two wild cards or more. The random number is drawn
 // only for a hand that could fold.
 bool folds(std::int16_t seat) {
-  const std::int16_t code = player[seat].analyze(wild);
+  const std::int16_t code = analyze(player[seat], wild);
   return code <= 4 && randomnumber() % 7 >= 2 && player[seat].wildcount <= 1;
 }
 
@@ -127,7 +128,7 @@ void comeback() {
 void showdown() {
   for (std::int16_t s = 1; s <= players; ++s) {
     player[s].turnup();
-    player[s].analyze(wild);
+    analyze(player[s], wild);
   }
   drawhands();
   arrangehands();

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cards/deck.h"
-#include "round/game.h"
+#include "state/game.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"

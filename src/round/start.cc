@@ -9,8 +9,8 @@
 #include "cards/random.h"
 #include "platform/console.h"
 #include "platform/tty.h"
-#include "round/game.h"
 #include "round/round.h"
+#include "state/game.h"
 #include "terminal/anscolor.h"
 
 namespace guts {

@@ -5,8 +5,9 @@
 #include <iostream>
 #include <string_view>
 
+#include "evaluation/analyze.h"
 #include "platform/tty.h"
-#include "round/game.h"
+#include "state/game.h"
 #include "terminal/anscolor.h"
 
 namespace guts {
@@ -65,7 +66,7 @@ void drawhands() {
   }
   drawnameline(1);
   drawcards(1);
-  player[1].analyze(wild);
+  analyze(player[1], wild);
   locate(statuscolumn, nameline(1));
   std::cout << white;
   result(player[1]);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cards/deck.h"
+#include "evaluation/analyze.h"
 #include "round/round.h"
 #include "support/bytes.h"
 #include "table/display.h"
@@ -156,7 +157,7 @@ void checkanalysis(faults& found) {
       found.push_back(seatname(s) + ": the last analysis did not see the cards it holds");
     }
     hand copy = h;
-    const std::int16_t code = copy.analyze(wild);
+    const std::int16_t code = analyze(copy, wild);
     if (!samecards(copy, h)) found.push_back(seatname(s) + ": analysis changed the cards");
     if (code < 1 || code > 10) {
       found.push_back(seatname(s) + ": analysis gave the code " + std::to_string(code));
@@ -309,7 +310,7 @@ std::int16_t bestseat() {
   for (std::int16_t s = 1; s <= players; ++s) {
     if (player[s].playing != 1) continue;
     fresh[s] = player[s];
-    fresh[s].analyze(wild);
+    analyze(fresh[s], wild);
     if (best == 0 || weaker(fresh[best], fresh[s])) best = s;
   }
   return best;

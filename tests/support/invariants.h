@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "round/game.h"
+#include "state/game.h"
 
 namespace guts::testing {
 
