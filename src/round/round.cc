@@ -1,8 +1,5 @@
 #include "round/round.h"
 
-#include <iostream>
-#include <string>
-
 #include "cards/deck.h"
 #include "cards/random.h"
 #include "evaluation/analyze.h"
@@ -12,7 +9,6 @@
 #include "round/saturating.h"
 #include "state/game.h"
 #include "table/display.h"
-#include "terminal/anscolor.h"
 
 namespace guts {
 namespace {
@@ -53,8 +49,7 @@ void resetround() {
   for (std::int16_t s = 1; s <= players; ++s) player[s].playing = 1;
   // Once is enough: it empties the deck's marks and every seat's cards.
   clearall();
-  std::cout << clearscr;
-  std::cout.flush();
+  clearscreen();
 }
 
 void anteanddeal() {
@@ -75,22 +70,17 @@ void computerdecisions() {
   for (std::int16_t s = 2; s <= players; ++s) {
     if (folds(s)) {
       player[s].playing = 0;
-      locate(statuscolumn, nameline(s));
-      std::cout << white << "Folded";
+      showfolded(s);
     } else {
       dealto(s, 0);
-      locate(1, cardline(s));
-      player[s].draw();
+      showcards(s);
     }
     pause(1);
   }
 }
 
 bool userdecision() {
-  locate(1, promptline);
-  pause(2);
-  // No colour of its own: the prompt shows in the colour the last move left.
-  std::cout << " Another card (y,N)? ";
+  askcard();
   char tempch = 0;
   if (!readanswer(tempch)) return false;
   if (tempch == 'y' || tempch == 'Y') {
@@ -98,9 +88,7 @@ bool userdecision() {
     dealto(1, 1);
   } else {
     player[1].playing = 0;
-    locate(statuscolumn, nameline(1));
-    // The blanks wipe out the description of the user's hand.
-    std::cout << white << "Folded" << std::string(27, ' ');
+    showfolded(1);
   }
   return true;
 }
@@ -116,9 +104,7 @@ void comeback() {
   if (seatsin() != 1) return;
   for (std::int16_t s = 2; s <= players; ++s) {
     if (!comesback(s)) continue;
-    // Each message overwrites the one before; the blanks wipe out its tail.
-    locate(1, messageline);
-    std::cout << lightred << nameof(player[s]) << " will keep him honest." << std::string(11, ' ');
+    showcomeback(s);
     pause(2);
     player[s].playing = 1;
     dealto(s, 0);
@@ -153,34 +139,22 @@ void settle(std::int16_t z) {
 }
 
 void announce() {
-  locate(1, messageline);
   const std::int16_t z = winner();
   if (z > 0) {
-    std::cout << yellow << nameof(player[z]) << " is the winner.";
+    showwinner(z);
     settle(z);
   } else {
     // The pot carries over to the next round.
-    std::cout << yellow << "Re-deal...";
+    showredeal();
   }
 }
 
 void computerresults() {
-  for (std::int16_t s = 2; s <= players; ++s) {
-    locate(statuscolumn, nameline(s));
-    std::cout << white;
-    if (player[s].playing == 0) {
-      std::cout << "Folded";
-    } else {
-      result(player[s]);
-    }
-  }
+  for (std::int16_t s = 2; s <= players; ++s) showstatus(s);
 }
 
 bool anotherhand(char& again) {
-  locate(1, closingline);
-  std::cout.flush();
-  pause(3);
-  std::cout << yellow << "Another hand? (Y,N): ";
+  askanother();
   return readanswer(again);
 }
 
