@@ -12,6 +12,7 @@
 
 #include "cards/deck.h"
 #include "cards/random.h"
+#include "cards/rules.h"
 #include "evaluation/showdown.h"
 #include "platform/pause.h"
 #include "round/round.h"
@@ -81,7 +82,7 @@ void freshgame() {
 // Every seat back at its starting money and the pot empty, so that the
 // stakes of a long run stay those of a game's first rounds.
 void freshmoney() {
-  for (std::int16_t s = 1; s <= players; ++s) player[s].money = 5000;
+  for (std::int16_t s = 1; s <= players; ++s) player[s].money = rules::startingmoney;
   pot = 0;
 }
 

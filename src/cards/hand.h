@@ -7,13 +7,14 @@
 #include <cstdint>
 
 #include "cards/cardgroup.h"
+#include "cards/rules.h"
 
 namespace guts {
 
 class hand : public cardgroup {
  public:
   std::array<char, 20> name{};  // zero-terminated, at most 19 characters
-  std::int32_t money = 5000;
+  std::int32_t money = rules::startingmoney;
   cardgroup acards;          // the cards as the last analysis found them
   std::int16_t playing = 1;  // 1 in the round, 0 folded
   std::int16_t wildcount = 0;

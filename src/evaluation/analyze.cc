@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "evaluation/category.h"
+#include "cards/category.h"
 
 namespace guts {
 namespace {

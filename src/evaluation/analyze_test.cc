@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/category.h"
 #include "cards/hand.h"
 #include "evaluation/analyze.h"
-#include "evaluation/category.h"
 #include "evaluation/testhand.h"
 
 namespace guts {

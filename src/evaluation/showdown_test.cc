@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluation/category.h"
+#include "cards/category.h"
 #include "evaluation/testhand.h"
 
 namespace guts {

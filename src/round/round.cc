@@ -1,11 +1,12 @@
 #include "round/round.h"
 
 #include "cards/deck.h"
-#include "cards/random.h"
+#include "cards/rules.h"
 #include "evaluation/analyze.h"
 #include "evaluation/showdown.h"
 #include "platform/console.h"
 #include "platform/pause.h"
+#include "round/computer.h"
 #include "round/saturating.h"
 #include "state/game.h"
 #include "table/display.h"
@@ -13,28 +14,13 @@
 namespace guts {
 namespace {
 
-constexpr std::int16_t ante = 5;
-constexpr std::int16_t cardsdealt = 5;
+using namespace rules;
 
 // Deals one card from the deck onto the seat's hand.
 void dealto(std::int16_t seat, std::int16_t faceup) {
   std::int16_t t = 0, u = 0;
   randcard(t, u);
   player[seat].add(t, u, faceup);
-}
-
-// A computer seat folds on three of a kind or less, about five times in
-// seven, unless it holds two wild cards or more. The random number is drawn
-// only for a hand that could fold.
-bool folds(std::int16_t seat) {
-  const std::int16_t code = analyze(player[seat], wild);
-  return code <= 4 && randomnumber() % 7 >= 2 && player[seat].wildcount <= 1;
-}
-
-// A folded seat with three of a kind or better comes back about four times
-// in seven.
-bool comesback(std::int16_t seat) {
-  return player[seat].analysis >= 4 && player[seat].playing == 0 && randomnumber() % 7 <= 3;
 }
 
 bool goon() {
@@ -63,19 +49,19 @@ void anteanddeal() {
 
 void firsttable() {
   drawhands();
-  pause(1);
+  pause(tablepause);
 }
 
 void computerdecisions() {
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (folds(s)) {
+    if (computerfolds(s)) {
       player[s].playing = 0;
       showfolded(s);
     } else {
       dealto(s, 0);
       showcards(s);
     }
-    pause(1);
+    pause(decisionpause);
   }
 }
 
@@ -103,9 +89,9 @@ std::int16_t seatsin() {
 void comeback() {
   if (seatsin() != 1) return;
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (!comesback(s)) continue;
+    if (!computercomesback(s)) continue;
     showcomeback(s);
-    pause(2);
+    pause(comebackpause);
     player[s].playing = 1;
     dealto(s, 0);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/rules.h"
 #include "evaluation/analyze.h"
 #include "platform/pause.h"
 #include "platform/tty.h"
@@ -144,7 +145,7 @@ void showredeal() {
 
 void askcard() {
   locate(1, promptline);
-  pause(2);
+  pause(rules::cardpause);
   // No colour of its own: the prompt shows in the colour the last move left.
   std::cout << " Another card (y,N)? ";
 }
@@ -152,7 +153,7 @@ void askcard() {
 void askanother() {
   locate(1, closingline);
   std::cout.flush();
-  pause(3);
+  pause(rules::handpause);
   std::cout << yellow << "Another hand? (Y,N): ";
 }
 

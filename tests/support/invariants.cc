@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cards/deck.h"
+#include "cards/rules.h"
 #include "evaluation/analyze.h"
 #include "round/round.h"
 #include "support/bytes.h"
@@ -355,10 +356,9 @@ faults invariants::afterround(std::string_view output) {
   ledger l;
   for (std::int16_t s = 1; s <= players; ++s) l.money[s] = money_[s];
   l.pot = pot_;
-  constexpr std::int64_t ante = 5;
   for (std::int16_t s = 1; s <= players; ++s) {
-    l.pay(s, ante);
-    l.intopot(ante);
+    l.pay(s, rules::ante);
+    l.intopot(rules::ante);
   }
   if (best > 0) {
     const std::int64_t old = l.pot;
