@@ -10,13 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "cards/deck.h"
-#include "cards/random.h"
 #include "cards/rules.h"
-#include "evaluation/showdown.h"
 #include "platform/pause.h"
 #include "round/round.h"
 #include "state/game.h"
+#include "support/freshstate.h"
 
 namespace guts {
 namespace {
@@ -67,13 +65,8 @@ void nopause(std::int16_t) {}
 
 // The game as it stands after the name prompt.
 void freshgame() {
-  for (auto& h : player) h = hand{};
-  pot = 0;
-  wild = wilds{};
+  testing::freshstate();
   wild.loweston();
-  order = {};
-  gamerandom = randomsource{};
-  clearall();
   constexpr std::array<std::string_view, players> names = {"Ann", "Sam", "Fred", "Joe",
                                                            "Englebert"};
   for (std::int16_t s = 1; s <= players; ++s) names[s - 1].copy(player[s].name.data(), 19);

@@ -11,7 +11,7 @@
 #include "cards/category.h"
 #include "cards/hand.h"
 #include "evaluation/analyze.h"
-#include "evaluation/testhand.h"
+#include "support/testhand.h"
 
 namespace guts {
 namespace {

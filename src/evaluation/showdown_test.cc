@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/category.h"
-#include "evaluation/testhand.h"
+#include "support/testhand.h"
 
 namespace guts {
 namespace {

@@ -9,6 +9,7 @@
 #include "evaluation/showdown.h"
 #include "round/round.h"
 #include "support/bytes.h"
+#include "support/notation.h"
 #include "table/display.h"
 #include "terminal/anscolor.h"
 
@@ -57,17 +58,6 @@ bool known(std::uint64_t key) {
     if (k == key) return true;
   }
   return false;
-}
-
-// A card as "7c", "10h", "As".
-std::string cardname(std::int16_t value, std::int16_t suit) {
-  constexpr std::string_view ranks = "??23456789TJQKA";
-  constexpr std::string_view suits = "?hdcs";
-  if (value < 2 || value > 14 || suit < 1 || suit > 4) {
-    return "value " + std::to_string(value) + " suit " + std::to_string(suit);
-  }
-  if (value == 10) return std::string{'1', '0', suits[suit]};
-  return std::string{ranks[value], suits[suit]};
 }
 
 // Bytes with their controls spelt out, on one line.
