@@ -42,6 +42,6 @@ size windowsize() {
 void waitforsize(std::int16_t, std::int16_t) {}
 
 // No signal can interrupt a game in the page.
-void tableshown() {}
+void tableshown(std::int16_t) {}
 
 }  // namespace guts::tty
