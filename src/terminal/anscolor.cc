@@ -4,10 +4,14 @@
 
 namespace guts {
 
-void locate(std::int16_t x, std::int16_t y) {
-  if (x < 1 || x > 80 || y < 1 || y > 60) return;
+std::string cursorto(std::int16_t x, std::int16_t y) {
+  if (x < 1 || x > 80 || y < 1 || y > 60) return {};
   // CUP takes the row first.
-  std::cout << escape << '[' << y << ';' << x << 'H';
+  return std::string(1, escape) + '[' + std::to_string(y) + ';' + std::to_string(x) + 'H';
+}
+
+void locate(std::int16_t x, std::int16_t y) {
+  std::cout << cursorto(x, y);
 }
 
 }  // namespace guts

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace guts {
 
@@ -45,5 +46,14 @@ inline constexpr const char* whiteback = "\x1b[47m";
 // Moves the cursor to column x (1 to 80), row y (1 to 60). Outside those
 // bounds nothing at all is written and the cursor stays where it is.
 void locate(std::int16_t x, std::int16_t y);
+// The bytes locate writes.
+std::string cursorto(std::int16_t x, std::int16_t y);
+
+// For a terminal only, never written into a pipe or a file: every attribute
+// off, the cursor hidden or shown, the rest of the row erased.
+inline constexpr const char* normal = "\x1b[0m";
+inline constexpr const char* hidecursor = "\x1b[?25l";
+inline constexpr const char* showcursor = "\x1b[?25h";
+inline constexpr const char* erasetoend = "\x1b[K";
 
 }  // namespace guts
