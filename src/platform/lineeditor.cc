@@ -26,9 +26,11 @@ constexpr bool is(char key, char named) {
 lineeditor::lineeditor(editkeys keys, sink out) : keys_(keys), out_(std::move(out)) {}
 
 void lineeditor::open(field where) {
+  const bool same = where.row == where_.row && where.column == where_.column;
   where_ = where;
   text_.clear();
-  redraw();
+  if (same) redraw();
+  shown_ = false;
 }
 
 lineeditor::outcome lineeditor::feed(char key) {
@@ -76,14 +78,21 @@ void lineeditor::eraseword() {
   text_.resize(n);
 }
 
-std::string lineeditor::drawing() const {
-  const std::string shown = printable(text_);
-  const auto room = static_cast<std::size_t>(where_.width > 1 ? where_.width - 1 : 0);
-  return cursorto(where_.column, where_.row) + std::string(lastcolumns(shown, room)) + erasetoend;
+std::string drawfield(field where, std::string_view text) {
+  const std::string shown = printable(text);
+  const auto room = static_cast<std::size_t>(where.width > 1 ? where.width - 1 : 0);
+  return cursorto(where.column, where.row) + std::string(lastcolumns(shown, room)) + erasetoend;
 }
 
-void lineeditor::redraw() const {
+std::string lineeditor::drawing() const {
+  return drawfield(where_, text_);
+}
+
+void lineeditor::redraw() {
+  // An empty field that shows nothing stays as the screen has it.
+  if (text_.empty() && !shown_) return;
   if (out_) out_(drawing());
+  shown_ = !text_.empty();
 }
 
 }  // namespace guts

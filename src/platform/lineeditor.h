@@ -32,6 +32,10 @@ struct field {
   std::int16_t width = 1;
 };
 
+// The bytes that draw a text in a field: what is not printable shows as '?',
+// and a text too long for the field shows its end.
+std::string drawfield(field where, std::string_view text);
+
 class lineeditor {
  public:
   enum class outcome { editing, line, end };
@@ -39,7 +43,8 @@ class lineeditor {
 
   lineeditor(editkeys keys, sink out);
 
-  // Starts an empty line in that field, and draws it.
+  // Starts an empty line in that field; it is drawn empty only when it
+  // showed a line before.
   void open(field where);
   // One key: edits the line and draws it again. A line end finishes the line
   // (line), as does the end-of-file key after some text; on an empty line
@@ -49,8 +54,9 @@ class lineeditor {
   std::string take();
   // The line as typed so far.
   std::string_view text() const { return text_; }
-  // Draws the field again, as after the screen was redrawn.
-  void redraw() const;
+  // Draws the field again, as after the screen was redrawn; an empty field
+  // that showed nothing is left alone.
+  void redraw();
   // The bytes that draw the field with its text.
   std::string drawing() const;
 
@@ -66,6 +72,7 @@ class lineeditor {
   field where_;
   std::string text_;
   std::string done_;
+  bool shown_ = false;  // the field shows some text
 };
 
 }  // namespace guts

@@ -76,11 +76,16 @@ TEST(LineEditor, TheTerminalsOwnKeysEditAndADisabledOneIsText) {
 
 TEST(LineEditor, ShowsTheLineInItsFieldAsPrintableText) {
   editing e;
-  EXPECT_EQ(e.shown(), "");
+  EXPECT_TRUE(e.drawn.empty());
   e.type("y");
   EXPECT_EQ(e.drawn.back(), cursorto(22, 22) + "y" + erasetoend);
   e.type("\x1b[Ae\x7f");
   EXPECT_EQ(e.shown(), "y?[A");
+  // The next line in the same field starts by wiping this one out.
+  e.type("\n");
+  e.editor.take();
+  e.editor.open({22, 22, 59});
+  EXPECT_EQ(e.shown(), "");
 }
 
 TEST(LineEditor, ALongLineShowsItsEndWithinTheField) {

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <iostream>
 
+#include "platform/tty.h"
+
 namespace guts {
 namespace {
 
@@ -13,9 +15,11 @@ sleeper current = sleepseconds;
 
 void sleepseconds(std::int16_t seconds) {
   if (seconds <= 0) return;
+  // A resize or a continue after Ctrl-Z wakes the sleep: the screen is
+  // redrawn and the sleep goes on for the time that is left.
+  tty::catchup();
   timespec left{seconds, 0};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-  }
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) tty::catchup();
 }
 
 sleeper setsleeper(sleeper s) {

@@ -25,8 +25,8 @@ constexpr std::string_view cardprompt = " Another card (y,N)? ";
 constexpr std::string_view handprompt = "Another hand? (Y,N): ";
 
 // What the game writes when a signal ends it at a table: colours off, the
-// cursor on the row below the table.
-constexpr std::string_view leavetable = "\x1b[0m\x1b[24;1H";
+// cursor shown on the row below the table.
+constexpr std::string_view leavetable = "\x1b[0m\x1b[?25h\x1b[24;1H";
 
 std::string trimmed(std::string_view s) {
   return std::string(s.substr(0, s.find_last_not_of(' ') + 1));
@@ -73,8 +73,8 @@ void seated(terminal& t) {
 void firsttable(terminal& t) {
   ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
   t.type("Ann\r");
-  // The terminal turns the line feed into a carriage return and a line feed.
-  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37m\r\n";
+  // On a terminal the drawing ends with a move to row 25, not line feeds.
+  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37m\x1b[25;1H";
   ASSERT_TRUE(t.waituntil([&] { return t.transcript().find(closing) != std::string::npos; }))
       << t.screen();
 }
@@ -220,8 +220,9 @@ TEST_P(Suspend, StopsWithTheTerminalAsFoundAndComesBackWithTheTable) {
   // The shell writes over the screen while the game is stopped.
   t.show("\r\n[1]+  Stopped                 guts\r\n$ fg\r\nguts\r\n");
   t.signal(SIGCONT);
-  ASSERT_TRUE(t.waituntil([&] { return t.state() != 'T' && echoes(t.settings()) == !pause; }))
-      << "echo " << (pause ? "on" : "off") << " after the game went on";
+  ASSERT_TRUE(t.waituntil([&] { return t.state() != 'T' && !same(t.settings(), t.found()); }))
+      << "the game's settings after it went on";
+  EXPECT_FALSE(echoes(t.settings()));
   if (pause) {
     ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
   } else {
