@@ -117,7 +117,7 @@ void comeback() {
     if (!comesback(s)) continue;
     // Each message overwrites the one before; the blanks wipe out its tail.
     locate(1, messageline);
-    std::cout << lightred << nameof(player[s]) << " will keep him honest." << std::string(11, ' ');
+    std::cout << lightred << shownname(player[s]) << " will keep him honest." << std::string(11, ' ');
     pause(2);
     player[s].playing = 1;
     dealto(s, 0);
@@ -155,7 +155,7 @@ void announce() {
   locate(1, messageline);
   const std::int16_t z = winner();
   if (z > 0) {
-    std::cout << yellow << nameof(player[z]) << " is the winner.";
+    std::cout << yellow << shownname(player[z]) << " is the winner.";
     settle(z);
   } else {
     // The pot carries over to the next round.
@@ -202,12 +202,15 @@ roundwatcher setroundwatcher(roundwatcher w) {
   return old;
 }
 
-void playguts() {
+std::int32_t playguts() {
   // The first round is always played.
   char again = ' ';
+  std::int32_t rounds = 0;
   while (again != 'n' && again != 'N') {
-    if (!playround(again)) return;
+    ++rounds;
+    if (!playround(again)) break;
   }
+  return rounds;
 }
 
 }  // namespace guts

@@ -11,6 +11,7 @@
 #include "platform/tty.h"
 #include "round/game.h"
 #include "round/round.h"
+#include "table/display.h"
 #include "terminal/anscolor.h"
 
 namespace guts {
@@ -57,7 +58,9 @@ int start(timesource clock) {
   if (!readname(tempname)) return 0;
   setname(1, {tempname.data()});
   for (std::int16_t s = 2; s <= players; ++s) setname(s, computernames[s - 2]);
-  playguts();
+  const std::int32_t startmoney = player[1].money;
+  const std::int32_t rounds = playguts();
+  tty::farewell(farewell(player[1], rounds, startmoney));
   return 0;
 }
 

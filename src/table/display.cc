@@ -3,11 +3,13 @@
 #include <array>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "platform/tty.h"
 #include "round/game.h"
 #include "terminal/anscolor.h"
+#include "terminal/printable.h"
 
 namespace guts {
 namespace {
@@ -35,10 +37,23 @@ constexpr std::array<description, 11> descriptions = {{
     {"Five of a kind - ", false, ""},
 }};
 
+constexpr std::string_view beforemoney = "  $";
+
 void drawnameline(std::int16_t seat) {
   const hand& h = player[seat];
+  const std::string money = std::to_string(h.money);
+  const std::size_t used = beforemoney.size() + money.size();
+  const std::size_t room = used < namelineend ? namelineend - used : 0;
   locate(1, nameline(seat));
-  std::cout << yellow << nameof(h) << "  $" << h.money;
+  std::cout << yellow << firstcolumns(shownname(h), room) << beforemoney << money;
+}
+
+// An amount's size as a person writes it, in groups of three: 4,855.
+std::string grouped(std::int64_t amount) {
+  std::string digits = std::to_string(amount < 0 ? -amount : amount);
+  for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<std::size_t>(i), ",");
+  return digits;
 }
 
 void drawcards(std::int16_t seat) {
@@ -50,6 +65,18 @@ void drawcards(std::int16_t seat) {
 
 std::string_view nameof(const hand& h) {
   return {h.name.data(), strnlen(h.name.data(), h.name.size())};
+}
+
+std::string shownname(const hand& h) {
+  return printable(nameof(h));
+}
+
+std::string farewell(const hand& user, std::int32_t rounds, std::int32_t startmoney) {
+  const std::int64_t change = std::int64_t{user.money} - startmoney;
+  const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
+  const std::string money = (user.money < 0 ? "$-" : "$") + grouped(user.money);
+  return shownname(user) + " leaves the table with " + money + " after " +
+         std::to_string(rounds) + (rounds == 1 ? " round (" : " rounds (") + changed + ").";
 }
 
 void drawhands() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "cards/hand.h"
@@ -31,6 +32,18 @@ inline constexpr std::int16_t cardline(std::int16_t seat) {
 
 // A seat's name as stored, never read past its 20 places.
 std::string_view nameof(const hand& h);
+// The name as every message shows it: whole, each character that is not
+// printable text shown as '?' (the stored name is not changed).
+std::string shownname(const hand& h);
+
+// A name line ends by column 23, so that a blank always stands before the
+// status field: the name is cut to fit before its two blanks, "$" and money.
+inline constexpr std::int16_t namelineend = statuscolumn - 2;
+
+// The one line that sums up a game for a terminal once it is over: the
+// user's money at the end after so many rounds, and its change since the
+// start.
+std::string farewell(const hand& user, std::int32_t rounds, std::int32_t startmoney);
 
 // Clears the screen and draws the whole table from the game state. It
 // analyses the user's hand on the way to describe it.

@@ -81,7 +81,7 @@ TEST_F(Display, ResultOfAFoldedHandIsFoldedWhateverItHolds) {
 
 // A showdown-like table: one computer seat still face down, one with six
 // hidden cards, one turned up, one folded; the user folded with a name of 19
-// characters, whose last two columns the status field overwrites.
+// characters, cut to the 16 for which its line ends at column 23.
 TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   seat("Bartholomew-Johnson");
   give(2, "Ah Kd Qc Js 9h", 0);
@@ -103,7 +103,7 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
                                face("Td") + face("Tc") + face("Ts") + face("2c") +               //
                                at(1, 13) + yellow + "Englebert  $5000" + at(1, 14) + backs(5) +  //
                                at(25, 13) + white + "Folded" +                                   //
-                               at(1, 18) + yellow + "Bartholomew-Johnson  $5000" + at(1, 19) +
+                               at(1, 18) + yellow + "Bartholomew-John  $5000" + at(1, 19) +
                                face("Ac") + face("Ad") + face("4h") + face("4d") + face("4s") +  //
                                at(25, 18) + white + "Folded" +                                   //
                                at(50, 10) + yellow + "$" + lightcyan + "125" +                   //
