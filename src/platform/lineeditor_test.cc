@@ -24,9 +24,9 @@ struct editing {
   }
   // What the field shows now.
   std::string shown() const {
-    const std::string start = cursorto(22, 22);
+    const std::string start(cursorto(22, 22).text());
     const std::string& last = drawn.back();
-    return last.substr(start.size(), last.size() - start.size() - std::string(erasetoend).size());
+    return last.substr(start.size(), last.size() - start.size() - erasetoend.size());
   }
 };
 
@@ -78,7 +78,7 @@ TEST(LineEditor, ShowsTheLineInItsFieldAsPrintableText) {
   editing e;
   EXPECT_TRUE(e.drawn.empty());
   e.type("y");
-  EXPECT_EQ(e.drawn.back(), cursorto(22, 22) + "y" + erasetoend);
+  EXPECT_EQ(e.drawn.back(), std::string(cursorto(22, 22).text()) + "y" + std::string(erasetoend));
   e.type("\x1b[Ae\x7f");
   EXPECT_EQ(e.shown(), "y?[A");
   // The next line in the same field starts by wiping this one out.

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/screencopy.h"
+#include "platform/writeall.h"
 #include "terminal/anscolor.h"
 
 namespace guts::tty {
@@ -27,6 +29,7 @@ termios quiet{};                          // the game's: no echo (and no line ed
 termios loud{};                           // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
 volatile std::sig_atomic_t table = 0;
+cursormove belowtable;  // set before table
 volatile std::sig_atomic_t left = 0;      // the screen is left for good
 volatile std::sig_atomic_t redraw = 0;    // resized or continued since the last redraw
 // The game's output to a terminal, kept to redraw the screen.
@@ -38,25 +41,23 @@ volatile std::sig_atomic_t copying = 0;
 // closed output pipe end it too, and must not leave echo off either.
 constexpr std::array endings = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-constexpr std::string_view belowtable = "\x1b[24;1H";
 constexpr std::string_view freshline = "\r\n";
 
+// What the screen needs, as the table says.
+size needed;
+sizenotice notice = nullptr;
+
 void writeall(std::string_view s) {
-  while (!s.empty()) {
-    const ssize_t w = write(STDOUT_FILENO, s.data(), s.size());
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    s.remove_prefix(static_cast<std::size_t>(w));
-  }
+  guts::writeall(STDOUT_FILENO, s);
 }
 
 // Colours off and the cursor shown, out of the table's way, for whatever the
 // shell writes next.
 void leavescreen() {
   if (!outtty || left) return;
-  writeall(normal);
+  writeall(reset);
   writeall(showcursor);
-  writeall(table ? belowtable : freshline);
+  writeall(table ? belowtable.text() : freshline);
 }
 
 // TCSANOW, never a flush: keys typed ahead must stay in the input. Only in
@@ -154,16 +155,6 @@ void resized(int) {
   if (copying) redraw = 1;
 }
 
-// A window of that size holds the table, or it does not know its size.
-bool fits(size s, std::int16_t columns, std::int16_t rows) {
-  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
-}
-
-std::string sizenotice(size s) {
-  return "guts needs " + std::to_string(needed.columns) + 'x' + std::to_string(needed.rows) +
-         " or larger; the window is " + std::to_string(s.columns) + 'x' +
-         std::to_string(s.rows) + '.';
-}
 
 // Until the window holds the table again: the size notice alone on the
 // screen, written anew at each resize. None of it goes into the screen copy.
@@ -177,7 +168,9 @@ void waitwithnotice() {
   sigset_t waiting = old;
   sigdelset(&waiting, SIGWINCH);
   for (size s = windowsize(); !fits(s, needed.columns, needed.rows); s = windowsize()) {
-    writeall(std::string(normal) + clearscr + sizenotice(s));
+    writeall(reset);
+    writeall(clearscr);
+    if (notice) writeall(notice(s));
     sigsuspend(&waiting);
   }
   sigprocmask(SIG_SETMASK, &old, nullptr);
@@ -271,7 +264,7 @@ editkeys linekeys() {
 
 field fieldhere() {
   const screencopy::position p = screen.cursor();
-  const auto width = static_cast<std::int16_t>(needed.columns - p.column + 1);
+  const auto width = static_cast<std::int16_t>(std::max(needed.columns - p.column + 1, 1));
   return {p.row, p.column, width};
 }
 
@@ -342,21 +335,19 @@ void waitforsize(std::int16_t columns, std::int16_t rows) {
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
-bool fitwindow() {
-  const size s = windowsize();
-  if (fits(s, needed.columns, needed.rows)) return false;
-  std::cout << sizenotice(s);
-  std::cout.flush();
-  waitforsize(needed.columns, needed.rows);
-  return true;
+bool fits(size s, std::int16_t columns, std::int16_t rows) {
+  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
 }
 
-std::string_view closingfeeds() {
-  return outtty ? "\x1b[25;1H" : "\n\n";
-}
-
-void tableshown() {
+void tableshown(std::int16_t row) {
+  if (table) return;
+  belowtable = cursorto(1, row);
   table = 1;
+}
+
+void fitting(size window, sizenotice line) {
+  needed = window;
+  notice = line;
 }
 
 }  // namespace guts::tty

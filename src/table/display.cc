@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "cards/rules.h"
+#include "evaluation/analyze.h"
+#include "platform/pause.h"
 #include "platform/tty.h"
-#include "round/game.h"
+#include "state/game.h"
 #include "terminal/anscolor.h"
 #include "terminal/printable.h"
 
@@ -56,9 +59,35 @@ std::string grouped(std::int64_t amount) {
   return digits;
 }
 
-void drawcards(std::int16_t seat) {
-  locate(1, cardline(seat));
-  player[seat].draw();
+// The one line that names a window too small for the table.
+std::string sizenotice(tty::size s) {
+  return "guts needs " + std::to_string(tablecolumns) + 'x' + std::to_string(tablerows) +
+         " or larger; the window is " + std::to_string(s.columns) + 'x' +
+         std::to_string(s.rows) + '.';
+}
+
+// A window too small for the table is named in one line, then waited on
+// until it has grown. True when it waited.
+bool fitwindow() {
+  const tty::size s = tty::windowsize();
+  if (tty::fits(s, tablecolumns, tablerows)) return false;
+  std::cout << sizenotice(s);
+  std::cout.flush();
+  tty::waitforsize(tablecolumns, tablerows);
+  return true;
+}
+
+// What ends a table drawing: two line feeds, which leave the cursor on row
+// 25. On a terminal a move there instead, which a window of 24 rows stops at
+// its bottom row, and which never scrolls the table up, not even when the
+// screen is redrawn in a window smaller than the one it was drawn in.
+std::string closing() {
+  if (tty::windowsize().rows == 0) return "\n\n";
+  return std::string(cursorto(1, closingline + 2).text());
+}
+
+void tomessageline() {
+  locate(1, messageline);
 }
 
 }  // namespace
@@ -71,37 +100,99 @@ std::string shownname(const hand& h) {
   return printable(nameof(h));
 }
 
-std::string farewell(const hand& user, std::int32_t rounds, std::int32_t startmoney) {
-  const std::int64_t change = std::int64_t{user.money} - startmoney;
+std::string farewell(const hand& user, std::int32_t rounds) {
+  const std::int64_t change = std::int64_t{user.money} - rules::startingmoney;
   const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
   const std::string money = (user.money < 0 ? "$-" : "$") + grouped(user.money);
   return shownname(user) + " leaves the table with " + money + " after " +
          std::to_string(rounds) + (rounds == 1 ? " round (" : " rounds (") + changed + ").";
 }
 
+void leavetable(std::int32_t rounds) {
+  tty::farewell(farewell(player[1], rounds));
+}
+
+void openscreen() {
+  // A resize later on waits in the same way, with the same notice.
+  tty::fitting({tablecolumns, tablerows}, sizenotice);
+  std::cout << lightgray << clearscr;
+  std::cout.flush();
+  if (fitwindow()) clearscreen();
+}
+
+void askname() {
+  std::cout << "Please enter your first name: ";
+}
+
+void clearscreen() {
+  std::cout << clearscr;
+  std::cout.flush();
+}
+
 void drawhands() {
-  tty::tableshown();
+  tty::tableshown(belowline);
   std::cout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(s);
-    drawcards(s);
-    if (player[s].playing == 0) {
-      locate(statuscolumn, nameline(s));
-      std::cout << white << "Folded";
-    }
+    showcards(s);
+    if (player[s].playing == 0) showstatus(s);
   }
   drawnameline(1);
-  drawcards(1);
-  player[1].analyze(wild);
-  locate(statuscolumn, nameline(1));
-  std::cout << white;
-  result(player[1]);
+  showcards(1);
+  analyze(player[1], wild);
+  showstatus(1);
   locate(potcolumn, potline);
   std::cout << yellow << '$' << lightcyan << pot;
   locate(1, closingline);
-  // Two line feeds, or one on a window without a row 25.
-  std::cout << lightgray << tty::closingfeeds();
+  std::cout << lightgray << closing();
   std::cout.flush();
+}
+
+void showcards(std::int16_t seat) {
+  locate(1, cardline(seat));
+  player[seat].draw();
+}
+
+void showstatus(std::int16_t seat) {
+  locate(statuscolumn, nameline(seat));
+  std::cout << white;
+  result(player[seat]);
+}
+
+void showfolded(std::int16_t seat) {
+  showstatus(seat);
+  // The blanks wipe out the rest of the user's description.
+  if (seat == 1) std::cout << std::string(27, ' ');
+}
+
+void showcomeback(std::int16_t seat) {
+  tomessageline();
+  // The blanks wipe out the tail of a message before it.
+  std::cout << lightred << shownname(player[seat]) << " will keep him honest." << std::string(11, ' ');
+}
+
+void showwinner(std::int16_t seat) {
+  tomessageline();
+  std::cout << yellow << shownname(player[seat]) << " is the winner.";
+}
+
+void showredeal() {
+  tomessageline();
+  std::cout << yellow << "Re-deal...";
+}
+
+void askcard() {
+  locate(1, promptline);
+  pause(rules::cardpause);
+  // No colour of its own: the prompt shows in the colour the last move left.
+  std::cout << " Another card (y,N)? ";
+}
+
+void askanother() {
+  locate(1, closingline);
+  std::cout.flush();
+  pause(rules::handpause);
+  std::cout << yellow << "Another hand? (Y,N): ";
 }
 
 void result(hand z) {

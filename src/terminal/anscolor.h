@@ -5,8 +5,10 @@
 // colour, and stay in force until the next colour string.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace guts {
 
@@ -43,17 +45,32 @@ inline constexpr const char* magentaback = "\x1b[45m";
 inline constexpr const char* brownback = "\x1b[43m";
 inline constexpr const char* whiteback = "\x1b[47m";
 
+// Every attribute back to the terminal's default.
+inline constexpr std::string_view reset = "\x1b[0m";
+// The erase of the whole screen alone, as clearscr starts.
+inline constexpr std::string_view erasescreen = "\x1b[2J";
+
+// For a terminal only, never written into a pipe or a file: the cursor
+// hidden or shown, the rest of the row erased.
+inline constexpr std::string_view hidecursor = "\x1b[?25l";
+inline constexpr std::string_view showcursor = "\x1b[?25h";
+inline constexpr std::string_view erasetoend = "\x1b[K";
+
+// The escape string of one cursor move, built without the heap or a stream,
+// so that a signal handler can write one prepared beforehand.
+class cursormove {
+ public:
+  std::array<char, 16> bytes{};
+  std::size_t length = 0;
+
+  std::string_view text() const { return {bytes.data(), length}; }
+};
+
+// The move to column x (1 to 80), row y (1 to 60); empty outside those bounds.
+cursormove cursorto(std::int16_t x, std::int16_t y);
+
 // Moves the cursor to column x (1 to 80), row y (1 to 60). Outside those
 // bounds nothing at all is written and the cursor stays where it is.
 void locate(std::int16_t x, std::int16_t y);
-// The bytes locate writes.
-std::string cursorto(std::int16_t x, std::int16_t y);
-
-// For a terminal only, never written into a pipe or a file: every attribute
-// off, the cursor hidden or shown, the rest of the row erased.
-inline constexpr const char* normal = "\x1b[0m";
-inline constexpr const char* hidecursor = "\x1b[?25l";
-inline constexpr const char* showcursor = "\x1b[?25h";
-inline constexpr const char* erasetoend = "\x1b[K";
 
 }  // namespace guts
