@@ -118,5 +118,26 @@ TEST_F(Display, DrawHandsEndsWithEverythingFlushed) {
   EXPECT_TRUE(out.allflushed());
 }
 
+TEST_F(Display, TheFarewellSumsUpTheGame) {
+  struct summed {
+    std::int32_t money, rounds;
+    const char* line;
+  };
+  const summed cases[] = {
+      {4855, 12, "Ann leaves the table with $4,855 after 12 rounds (-145)."},
+      {4995, 1, "Ann leaves the table with $4,995 after 1 round (-5)."},
+      {5000, 3, "Ann leaves the table with $5,000 after 3 rounds (even)."},
+      {1234567, 90, "Ann leaves the table with $1,234,567 after 90 rounds (+1,229,567)."},
+      {-35, 7, "Ann leaves the table with $-35 after 7 rounds (-5,035)."},
+  };
+  seat();
+  for (const summed& c : cases) {
+    player[1].money = c.money;
+    EXPECT_EQ(farewell(player[1], c.rounds), c.line);
+  }
+  seat("A\x1b[2J");
+  EXPECT_TRUE(farewell(player[1], 1).starts_with("A?[2J leaves"));
+}
+
 }  // namespace
 }  // namespace guts
