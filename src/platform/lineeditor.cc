@@ -81,8 +81,8 @@ void lineeditor::eraseword() {
 std::string drawfield(field where, std::string_view text) {
   const std::string shown = printable(text);
   const auto room = static_cast<std::size_t>(where.width > 1 ? where.width - 1 : 0);
-  return std::string(cursorto(where.column, where.row).text()) + std::string(lastcolumns(shown, room)) +
-         std::string(erasetoend);
+  return std::string(cursorto(where.column, where.row).text()) +
+         std::string(lastcolumns(shown, room)) + std::string(erasetoend);
 }
 
 std::string lineeditor::drawing() const {

@@ -70,7 +70,10 @@ TEST(LineEditor, TheTerminalsOwnKeysEditAndADisabledOneIsText) {
   std::string drawn;
   lineeditor editor(keys, [&](std::string_view s) { drawn = s; });
   editor.open({1, 31, 50});
-  for (char k : std::string("ab\x18" "cd\x17\0\n", 8)) editor.feed(k);
+  for (char k : std::string("ab\x18"
+                            "cd\x17\0\n",
+                            8))
+    editor.feed(k);
   EXPECT_EQ(editor.take(), std::string("cd\x17\0\n", 5));
 }
 

@@ -9,8 +9,8 @@
 
 #include <array>
 #include <csignal>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <streambuf>
 #include <string_view>
 

@@ -106,7 +106,8 @@ TEST_F(ScreenCopy, FollowsTheCursor) {
   EXPECT_EQ(at(), position(23, 7));
   *out << "\n\n";
   EXPECT_EQ(at(), position(25, 1));
-  *out << "\x1b[H" << "ab\rc";
+  *out << "\x1b[H"
+       << "ab\rc";
   EXPECT_EQ(at(), position(1, 2));
 }
 

@@ -29,9 +29,9 @@ termios quiet{};                          // the game's: no echo (and no line ed
 termios loud{};                           // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
 volatile std::sig_atomic_t table = 0;
-cursormove belowtable;  // set before table
-volatile std::sig_atomic_t left = 0;      // the screen is left for good
-volatile std::sig_atomic_t redraw = 0;    // resized or continued since the last redraw
+cursormove belowtable;                  // set before table
+volatile std::sig_atomic_t left = 0;    // the screen is left for good
+volatile std::sig_atomic_t redraw = 0;  // resized or continued since the last redraw
 // The game's output to a terminal, kept to redraw the screen.
 screencopy screen(STDOUT_FILENO);
 std::streambuf* original = nullptr;
@@ -155,25 +155,30 @@ void resized(int) {
   if (copying) redraw = 1;
 }
 
-
-// Until the window holds the table again: the size notice alone on the
-// screen, written anew at each resize. None of it goes into the screen copy.
-// SIGWINCH stays blocked except inside sigsuspend, so that no resize between
-// the look at the size and the wait is missed.
-void waitwithnotice() {
+// Sleeps until the window has at least that size or no longer knows it,
+// calling each (when given) with every size too small. SIGWINCH stays
+// blocked except inside sigsuspend, so that a resize between the look at the
+// size and the wait cannot be missed.
+void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
   sigset_t winch, old;
   sigemptyset(&winch);
   sigaddset(&winch, SIGWINCH);
   sigprocmask(SIG_BLOCK, &winch, &old);
   sigset_t waiting = old;
   sigdelset(&waiting, SIGWINCH);
-  for (size s = windowsize(); !fits(s, needed.columns, needed.rows); s = windowsize()) {
-    writeall(reset);
-    writeall(clearscr);
-    if (notice) writeall(notice(s));
+  for (size s = windowsize(); !fits(s, columns, rows); s = windowsize()) {
+    if (each) each(s);
     sigsuspend(&waiting);
   }
   sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// The size notice alone on the screen, written anew at each resize; none of
+// it goes into the screen copy.
+void shownotice(size s) {
+  writeall(reset);
+  writeall(clearscr);
+  if (notice) writeall(notice(s));
 }
 
 }  // namespace
@@ -305,7 +310,8 @@ bool catchup() {
   if (!redraw) return false;
   redraw = 0;
   std::cout.flush();
-  waitwithnotice();
+  // Until the window holds the screen again.
+  untilfits(needed.columns, needed.rows, shownotice);
   redraw = 0;
   screen.replay();
   return true;
@@ -319,20 +325,7 @@ size windowsize() {
 }
 
 void waitforsize(std::int16_t columns, std::int16_t rows) {
-  if (!outtty) return;
-  // SIGWINCH stays blocked except inside sigsuspend, so a resize between the
-  // check and the wait cannot be missed.
-  sigset_t winch, old;
-  sigemptyset(&winch);
-  sigaddset(&winch, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &winch, &old);
-  sigset_t waiting = old;
-  sigdelset(&waiting, SIGWINCH);
-  for (;;) {
-    if (fits(windowsize(), columns, rows)) break;
-    sigsuspend(&waiting);
-  }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+  if (outtty) untilfits(columns, rows, nullptr);
 }
 
 bool fits(size s, std::int16_t columns, std::int16_t rows) {

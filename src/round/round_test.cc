@@ -174,7 +174,10 @@ TEST_F(Round, NamesShowAsPrintableTextCutOnTheirLineWholeInMessages) {
        "Zo\u00eb-Maximilian-\u00d8", "Zo\u00eb-Maximilian-\u00d8y"},
       {"an escape", "\x1b[31mRed", "?[31mRed", "?[31mRed"},
       {"an arrow key", "Ann\x1b[A", "Ann?[A", "Ann?[A"},
-      {"a C1 control", "\xc2\x9b" "31mAnn", "?31mAnn", "?31mAnn"},
+      {"a C1 control",
+       "\xc2\x9b"
+       "31mAnn",
+       "?31mAnn", "?31mAnn"},
       {"a NUL ends it", "A\0nn"s, "A", "A"},
       {"invalid UTF-8", "Ann\xff\xc3x", "Ann??x", "Ann??x"},
   };

@@ -62,8 +62,8 @@ std::string grouped(std::int64_t amount) {
 // The one line that names a window too small for the table.
 std::string sizenotice(tty::size s) {
   return "guts needs " + std::to_string(tablecolumns) + 'x' + std::to_string(tablerows) +
-         " or larger; the window is " + std::to_string(s.columns) + 'x' +
-         std::to_string(s.rows) + '.';
+         " or larger; the window is " + std::to_string(s.columns) + 'x' + std::to_string(s.rows) +
+         '.';
 }
 
 // A window too small for the table is named in one line, then waited on
@@ -104,8 +104,8 @@ std::string farewell(const hand& user, std::int32_t rounds) {
   const std::int64_t change = std::int64_t{user.money} - rules::startingmoney;
   const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
   const std::string money = (user.money < 0 ? "$-" : "$") + grouped(user.money);
-  return shownname(user) + " leaves the table with " + money + " after " +
-         std::to_string(rounds) + (rounds == 1 ? " round (" : " rounds (") + changed + ").";
+  return shownname(user) + " leaves the table with " + money + " after " + std::to_string(rounds) +
+         (rounds == 1 ? " round (" : " rounds (") + changed + ").";
 }
 
 void leavetable(std::int32_t rounds) {
@@ -168,7 +168,8 @@ void showfolded(std::int16_t seat) {
 void showcomeback(std::int16_t seat) {
   tomessageline();
   // The blanks wipe out the tail of a message before it.
-  std::cout << lightred << shownname(player[seat]) << " will keep him honest." << std::string(11, ' ');
+  std::cout << lightred << shownname(player[seat]) << " will keep him honest."
+            << std::string(11, ' ');
 }
 
 void showwinner(std::int16_t seat) {

@@ -18,14 +18,18 @@ struct shown {
 TEST(Printable, ShowsEveryCharacterThatIsNotTextAsAQuestionMark) {
   const shown cases[] = {
       {"plain text", "Ann", "Ann"},
-      {"UTF-8 text", "Zo\xc3\xab \xe2\x99\xa5 \xf0\x9f\x82\xa1", "Zo\xc3\xab \xe2\x99\xa5 \xf0\x9f\x82\xa1"},
+      {"UTF-8 text", "Zo\xc3\xab \xe2\x99\xa5 \xf0\x9f\x82\xa1",
+       "Zo\xc3\xab \xe2\x99\xa5 \xf0\x9f\x82\xa1"},
       {"C0 controls", "a\x1b[2Jb\tc\n", "a?[2Jb?c?"},
       {"NUL", "A\0nn"s, "A?nn"},
       {"DEL", "x\x7fy", "x?y"},
       {"C1 controls, encoded", "\xc2\x80\xc2\x9b\xc2\xa0", "??\xc2\xa0"},
       {"lone continuation bytes", "\x80\x9b\xbf", "???"},
       {"a cut character", "Ann\xc3", "Ann?"},
-      {"a lead byte before text", "\xe2" "ab", "?ab"},
+      {"a lead byte before text",
+       "\xe2"
+       "ab",
+       "?ab"},
       {"overlong forms", "\xc0\xaf\xe0\x80\xaf", "?????"},
       {"surrogates", "\xed\xa0\x80", "???"},
       {"beyond U+10FFFF", "\xf4\x90\x80\x80", "????"},

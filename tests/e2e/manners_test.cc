@@ -190,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Manners, Endings,
 // end it, at the question named.
 struct wayout {
   const char* name;
-  std::string_view at;   // the question it ends at
-  std::string keys;      // typed there; a signal when empty
-  int sig;               // the signal, or 0
-  bool summed;           // whether the summary line belongs
+  std::string_view at;  // the question it ends at
+  std::string keys;     // typed there; a signal when empty
+  int sig;              // the signal, or 0
+  bool summed;          // whether the summary line belongs
 };
 
 void PrintTo(const wayout& w, std::ostream* os) {
@@ -236,7 +236,9 @@ TEST_P(WaysOut, LeaveAFreshLineInTheDefaultColoursWithTheCursorShown) {
     EXPECT_EQ(row, 25);
     EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
     EXPECT_TRUE(std::regex_match(
-        summary, std::regex(R"(Ann leaves the table with \$[0-9,]+ after 1 round \(([-+][0-9,]+|even)\)\.)")))
+        summary,
+        std::regex(
+            R"(Ann leaves the table with \$[0-9,]+ after 1 round \(([-+][0-9,]+|even)\)\.)")))
         << summary;
     EXPECT_EQ(t.at(row - 1, 1).colour, -1);
   } else {
