@@ -1,7 +1,8 @@
 // The page: a terminal emulator (xterm.js) holding the game, compiled to
 // WebAssembly (guts.js, guts.wasm). The game writes its bytes to the
-// emulator and waits for keys here; this script owns the keyboard, the echo
-// flag and the deal, and offers another game once one has ended.
+// emulator and waits for keys here; this script holds the keys typed until
+// the game reads them, picks the deal, and offers another game once one has
+// ended.
 'use strict';
 
 (() => {
@@ -41,17 +42,27 @@
   function play() {
     over.hidden = true;
     term.reset();
-    const keys = []; // each typed byte, with 0x100 set when it was echoed
-    let waiting = null; // resolves the game's wait for a key
-    let reading = false;
+    // Keys wait here, as in a terminal, until the game reads them.
+    let keys = new Uint8Array(0);
+    let waiting = null; // the game's wait for keys: its room and its answer
     let done = false;
+    // Up to room of the keys waiting, which are taken.
+    const take = (room) => {
+      const taken = keys.slice(0, room);
+      keys = keys.slice(taken.length);
+      return taken;
+    };
     const typed = term.onData((data) => {
       if (done) return;
-      for (const byte of encoder.encode(data)) keys.push(byte | (reading ? 0x100 : 0));
-      if (waiting && keys.length) {
-        const resolve = waiting;
+      const bytes = encoder.encode(data);
+      const more = new Uint8Array(keys.length + bytes.length);
+      more.set(keys);
+      more.set(bytes, keys.length);
+      keys = more;
+      if (waiting) {
+        const { room, resolve } = waiting;
         waiting = null;
-        resolve(keys.shift());
+        resolve(take(room));
       }
     });
     const page = {
@@ -60,11 +71,10 @@
         term.focus();
       },
       show(bytes) { term.write(bytes); },
-      nextkey() {
-        if (keys.length) return Promise.resolve(keys.shift());
-        return new Promise((resolve) => { waiting = resolve; });
+      readkeys(room) {
+        if (keys.length) return Promise.resolve(take(room));
+        return new Promise((resolve) => { waiting = { room, resolve }; });
       },
-      reading(on) { reading = on; },
       deal,
       ended() {
         done = true;

@@ -5,12 +5,9 @@
 //
 //   guts_webscreens SECONDS [PROMPT KEYS]...
 //
-// Waits for each prompt and for the echo to come on, takes the screen, types
-// the keys; once the game has ended takes the screen once more. Prints the
-// screens as JSON: each row's text and its ink, each with trailing blanks
-// dropped.
-#include <termios.h>
-
+// Waits for each prompt, takes the screen, types the keys; once the game
+// has ended takes the screen once more. Prints the screens as JSON: each
+// row's text and its ink, each with trailing blanks dropped.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -95,12 +92,6 @@ int main(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     if (!t.waitfor(argv[i])) {
       std::cerr << "no \"" << argv[i] << "\" on the screen:\n" << t.screen();
-      return 1;
-    }
-    // The prompt shows a moment before the game turns echo on; keys typed
-    // in between would go unseen, which the page never does.
-    if (!t.waituntil([&] { return (t.settings().c_lflag & ECHO) != 0; })) {
-      std::cerr << "no echo at \"" << argv[i] << "\"\n";
       return 1;
     }
     screens.push_back(screenjson(t));

@@ -13,9 +13,11 @@ EM_JS(void, pageopen, (int columns, int rows), { Module.page.open(columns, rows)
 EM_JS(void, pageshow, (const char* bytes, int length),
       { Module.page.show(HEAPU8.slice(bytes, bytes + length)); });
 
-EM_ASYNC_JS(int, pagenextkey, (), { return await Module.page.nextkey(); });
-
-EM_JS(void, pagereading, (int on), { Module.page.reading(on != 0); });
+EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
+  const keys = await Module.page.readkeys(room);
+  HEAPU8.set(keys, into);
+  return keys.length;
+});
 
 EM_JS(double, pagedeal, (), { return Module.page.deal(); });
 
@@ -33,14 +35,8 @@ void show(std::string_view bytes) {
   if (!bytes.empty()) pageshow(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-key nextkey() {
-  // The page packs the byte into the low eight bits and the echo above them.
-  const int packed = pagenextkey();
-  return {static_cast<unsigned char>(packed & 0xFF), (packed & 0x100) != 0};
-}
-
-void reading(bool on) {
-  pagereading(on ? 1 : 0);
+std::size_t readkeys(char* into, std::size_t room) {
+  return static_cast<std::size_t>(pagereadkeys(into, static_cast<int>(room)));
 }
 
 void sleep(std::int32_t milliseconds) {

@@ -3,6 +3,7 @@
 // blocking the browser: the game's stack is put aside meanwhile (Asyncify).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string_view>
@@ -20,18 +21,9 @@ void open();
 // return and a line feed, as a terminal does.
 void show(std::string_view bytes);
 
-// One byte typed, and whether the game was reading when it was typed: a
-// terminal echoes only the keys that come while echo is on.
-struct key {
-  unsigned char byte = 0;
-  bool echoed = false;
-};
-
-// Waits for the next byte typed.
-key nextkey();
-
-// Tells the page whether keys typed from now on are echoed.
-void reading(bool on);
+// Waits for keys and copies those typed so far, at most room bytes, into
+// the buffer: their count.
+std::size_t readkeys(char* into, std::size_t room);
 
 // Waits that many milliseconds; the page goes on meanwhile.
 void sleep(std::int32_t milliseconds);

@@ -1,47 +1,112 @@
 #include "platform/tty.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <iostream>
 
-#include "platform/web/keyboard.h"
+#include "platform/screencopy.h"
 #include "platform/web/page.h"
-#include "platform/web/screen.h"
+#include "platform/writeall.h"
+#include "terminal/anscolor.h"
 
-// The terminal's manners in the page: no settings to save and no signals,
-// only the emulator for standard output and the keyboard for standard input.
+// The terminal's manners in the page: the emulator is the terminal, a fixed
+// window that no signal resizes, stops or ends. The game edits every line
+// itself, and its output goes through a screen copy, as on a terminal, to
+// know where the cursor stands.
 namespace guts::tty {
 namespace {
 
-page::screen output;
-page::keyboard input;
-std::streambuf* originalout = nullptr;
-std::streambuf* originalin = nullptr;
+screencopy screen(STDOUT_FILENO);  // writes to the emulator (writeall)
+std::streambuf* original = nullptr;
+bool left = false;  // the screen is left for good
+bool table = false;
+cursormove belowtable;  // set once table is
+size needed;
+
+constexpr std::string_view freshline = "\r\n";
+
+// Colours off and the cursor shown, out of the table's way: the screen as
+// the game leaves it.
+void leavescreen() {
+  if (left) return;
+  show(reset);
+  show(showcursor);
+  show(table ? belowtable.text() : freshline);
+}
 
 }  // namespace
 
 void begin() {
   page::open();
-  originalout = std::cout.rdbuf(&output);
-  originalin = std::cin.rdbuf(&input);
+  original = std::cout.rdbuf(&screen);
+  std::cout << hidecursor;
 }
 
 void end() {
   std::cout.flush();
-  std::cout.rdbuf(originalout);
-  std::cin.rdbuf(originalin);
+  leavescreen();
+  left = true;
+  std::cout.rdbuf(original);
+}
+
+void farewell(std::string_view line) {
+  if (left) return;
+  std::cout.flush();
+  leavescreen();
+  show(line);
+  show(freshline);
+  left = true;
 }
 
 void reading(bool on) {
-  page::reading(on);
+  std::cout << (on ? showcursor : hidecursor) << std::flush;
 }
 
 size windowsize() {
   return {page::columns, page::rows};
 }
 
-// The page's window never changes size.
+// The page's window never changes size, and holds the table.
 void waitforsize(std::int16_t, std::int16_t) {}
 
-// No signal can interrupt a game in the page.
-void tableshown(std::int16_t) {}
+void tableshown(std::int16_t row) {
+  if (table) return;
+  belowtable = cursorto(1, row);
+  table = true;
+}
+
+// The notice is never needed: the window holds the table.
+void fitting(size window, sizenotice) {
+  needed = window;
+}
+
+// Nothing resizes or stops the page.
+bool catchup() {
+  return false;
+}
+
+bool editing() {
+  return true;
+}
+
+// A terminal's usual keys: Backspace, Ctrl-U, Ctrl-W and Ctrl-D.
+editkeys linekeys() {
+  return {};
+}
+
+field fieldhere() {
+  const screencopy::position p = screen.cursor();
+  const auto width = static_cast<std::int16_t>(std::max(needed.columns - p.column + 1, 1));
+  return {p.row, p.column, width};
+}
+
+std::ptrdiff_t readkeys(char* into, std::size_t room) {
+  return static_cast<std::ptrdiff_t>(page::readkeys(into, room));
+}
+
+void show(std::string_view bytes) {
+  writeall(STDOUT_FILENO, bytes);
+}
 
 }  // namespace guts::tty

@@ -1,0 +1,15 @@
+#include "platform/writeall.h"
+
+#include <unistd.h>
+
+#include "platform/web/page.h"
+
+// In the page, standard output is the emulator; the page has no other file
+// to write to.
+namespace guts {
+
+void writeall(int fd, std::string_view s) {
+  if (fd == STDOUT_FILENO) page::show(s);
+}
+
+}  // namespace guts
