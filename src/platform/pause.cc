@@ -7,26 +7,33 @@
 namespace guts {
 namespace {
 
-sleeper current = sleepseconds;
+sleeper current = sleepfor;
+bool hurried = false;
 
 }  // namespace
 
-void sleepseconds(std::int16_t seconds) {
-  if (seconds <= 0) return;
-  timespec left{seconds, 0};
+void sleepfor(milliseconds length) {
+  if (length.count() <= 0) return;
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(length - seconds);
+  timespec left{static_cast<std::time_t>(seconds.count()), static_cast<long>(nanoseconds.count())};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {
   }
 }
 
 sleeper setsleeper(sleeper s) {
   sleeper old = current;
-  current = s ? s : sleepseconds;
+  current = s ? s : sleepfor;
   return old;
 }
 
-void pause(std::int16_t seconds) {
+void hurry(bool on) {
+  hurried = on;
+}
+
+void pause(milliseconds length) {
   std::cout.flush();
-  current(seconds);
+  current(hurried ? length / 4 : length);
 }
 
 }  // namespace guts

@@ -67,7 +67,7 @@ void anteanddeal() {
 
 void firsttable() {
   drawhands();
-  pause(1);
+  pause(std::chrono::seconds{1});
 }
 
 void computerdecisions() {
@@ -81,13 +81,13 @@ void computerdecisions() {
       locate(1, cardline(s));
       player[s].draw();
     }
-    pause(1);
+    pause(std::chrono::seconds{1});
   }
 }
 
 bool userdecision() {
   locate(1, promptline);
-  pause(2);
+  pause(std::chrono::seconds{2});
   // No colour of its own: the prompt shows in the colour the last move left.
   std::cout << " Another card (y,N)? ";
   char tempch = 0;
@@ -118,7 +118,7 @@ void comeback() {
     // Each message overwrites the one before; the blanks wipe out its tail.
     locate(1, messageline);
     std::cout << lightred << nameof(player[s]) << " will keep him honest." << std::string(11, ' ');
-    pause(2);
+    pause(std::chrono::seconds{2});
     player[s].playing = 1;
     dealto(s, 0);
   }
@@ -178,7 +178,7 @@ void computerresults() {
 bool anotherhand(char& again) {
   locate(1, closingline);
   std::cout.flush();
-  pause(3);
+  pause(std::chrono::seconds{3});
   std::cout << yellow << "Another hand? (Y,N): ";
   return readanswer(again);
 }

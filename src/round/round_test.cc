@@ -376,8 +376,8 @@ TEST_F(Round, SettlementSaturatesInsteadOfWrapping) {
 // Checked at the pause before every "Another hand?", after the settlement.
 bool balanced = true;
 bool saturated = false;
-void checkmoney(std::int16_t seconds) {
-  if (seconds != 3) return;
+void checkmoney(milliseconds length) {
+  if (length != std::chrono::seconds{3}) return;
   bool atbound = pot == std::numeric_limits<std::uint32_t>::max();
   for (std::int16_t s = 1; s <= players; ++s) {
     atbound = atbound || player[s].money == std::numeric_limits<std::int32_t>::max() ||
