@@ -28,8 +28,7 @@ std::string help() {
          std::to_string(deals - 1) +
          "; a normal game plays the deal of the\n"
          "                    clock: its time in seconds mod " +
-         std::to_string(deals) +
-         ", as $(( $(date +%s) % " + std::to_string(deals) +
+         std::to_string(deals) + ", as $(( $(date +%s) % " + std::to_string(deals) +
          " ))\n"
          "  -f, --fast        every pause a quarter of its length\n"
          "  -g, --glyphs SET  the glyphs of the suits and card backs: unicode, ascii\n"
@@ -157,7 +156,10 @@ std::string terminalproblem() {
   const char* term = std::getenv("TERM");
   if (term && *term && std::strcmp(term, "dumb") != 0) return {};
   return std::string("guts: the terminal cannot place the cursor (TERM is ") +
-         (term == nullptr ? "unset" : *term ? "dumb" : "empty") + "); set TERM, e.g. TERM=xterm";
+         (term == nullptr ? "unset"
+          : *term         ? "dumb"
+                          : "empty") +
+         "); set TERM, e.g. TERM=xterm";
 }
 
 invocation invoked(int argc, char* const argv[]) {

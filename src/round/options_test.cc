@@ -12,6 +12,7 @@ namespace {
 invocation read(std::vector<std::string> args) {
   args.insert(args.begin(), "guts");
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   settings defaults;
