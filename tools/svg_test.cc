@@ -69,7 +69,7 @@ TEST(Picture, AColourChangeStartsANewText) {
   struct twocolours {
     e2e::cell operator()(int, int column) const {
       e2e::cell c;
-      c.text = column <= 4 ? "$" : (column <= 6 ? "2" : " ");
+      c.text = std::string(1, column <= 4 ? '$' : (column <= 6 ? '2' : ' '));
       c.colour = column <= 4 ? 3 : 6;
       c.bold = true;
       return c;

@@ -1,7 +1,6 @@
 #include "evaluation/showdown.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace guts {
 
@@ -9,38 +8,45 @@ std::array<std::int16_t, players + 1> order{};
 
 namespace {
 
-// True when a is the strictly weaker hand: a lower code, or the lower value at
-// the first key card where the two differ. Key cards are compared only as far
-// as both lists reach, so lists that agree that far tie and nothing left over
-// from an earlier analysis counts.
-bool weaker(const hand& a, const hand& b) {
-  if (a.analysis != b.analysis) return a.analysis < b.analysis;
+using placedseats = std::array<bool, players + 1>;
+
+// The lowest seat not yet placed that no other seat not yet placed beats.
+// Beating is transitive (a longer list only ever adds places to compare), so
+// among any seats one such seat always exists.
+std::int16_t nextbest(const placedseats& placed) {
+  for (std::int16_t s = 1; s <= players; ++s) {
+    if (placed[s]) continue;
+    bool beaten = false;
+    for (std::int16_t t = 1; t <= players && !beaten; ++t) {
+      beaten = !placed[t] && beats(player[t], player[s]);
+    }
+    if (!beaten) return s;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool beats(const hand& a, const hand& b) {
+  if (a.analysis != b.analysis) return a.analysis > b.analysis;
   const std::int16_t n = std::min(a.alist.count, b.alist.count);
   for (std::int16_t p = 1; p <= n; ++p) {
     if (a.alist.cards[p].value != b.alist.cards[p].value) {
-      return a.alist.cards[p].value < b.alist.cards[p].value;
+      return a.alist.cards[p].value > b.alist.cards[p].value;
     }
   }
   return false;
 }
 
-}  // namespace
-
 void arrangehands() {
-  for (std::int16_t s = 1; s <= players; ++s) {
-    order[s] = s;
-    player[s].analyze(wild);
-  }
-  // Neighbours change places only when the first is strictly weaker, and the
-  // scan starts over after every exchange, so equal hands keep seat order.
-  std::int16_t x = 1;
-  while (x <= players - 1) {
-    if (weaker(player[order[x]], player[order[x + 1]])) {
-      std::swap(order[x], order[x + 1]);
-      x = 1;
-    } else {
-      ++x;
-    }
+  for (std::int16_t s = 1; s <= players; ++s) player[s].analyze(wild);
+  // Picking the best of the rest, place by place, never lets a folded seat
+  // that ties with two others stand between them the wrong way round, as a
+  // sort of neighbours would when "equal" is not transitive.
+  placedseats placed{};
+  for (std::int16_t p = 1; p <= players; ++p) {
+    order[p] = nextbest(placed);
+    placed[order[p]] = true;
   }
 }
 

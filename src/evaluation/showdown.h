@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cards/hand.h"
 #include "round/game.h"
 
 namespace guts {
@@ -12,8 +13,15 @@ namespace guts {
 // never used. Only arrangehands writes it.
 extern std::array<std::int16_t, players + 1> order;
 
-// Analyses every seat afresh, folded ones too, and fills order with the
-// seats best hand first; equal hands keep the order of their seat numbers.
+// True when hand a beats hand b: a higher code, or, with equal codes, the
+// higher value at the first key card where the two differ, looked for only as
+// far as the shorter list reaches. Lists that agree that far: neither beats
+// the other. Nothing left past a list's end from an earlier analysis counts.
+bool beats(const hand& a, const hand& b);
+
+// Analyses every seat afresh, folded ones too, and fills order so that no
+// seat stands after a seat it beats; of the seats that none of the rest
+// beats, the lowest seat number comes first, so equal hands keep seat order.
 void arrangehands();
 
 }  // namespace guts

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,54 @@ TEST_F(Showdown, ListsThatAgreeAsFarAsTheShorterReachesTie) {
     EXPECT_EQ(player[1].alist.count, 6);
     EXPECT_EQ(player[2].alist.count, 5);
     EXPECT_EQ(player[2].alist.cards[6].value, stale);
+  }
+}
+
+TEST_F(Showdown, NoSeatStandsAfterASeatItBeats) {
+  struct table {
+    const char* name;
+    std::array<std::string_view, 5> seats;
+    std::array<std::int16_t, 5> playing;
+    std::vector<int> order;
+    int winner;  // the first seat in order still in
+  };
+  const table cases[] = {
+      // Seat 1 ties with the folded seat 2 and loses to seat 3 at the fifth
+      // key card; seat 3 wins whichever folded seat holds which hand.
+      {"AFoldedSeatBetween",
+       {"Kh 10d 8c 6s 4h 2h", "Kd 10c 8h 6d 3s", "Kc 10s 8s 6c 5h 2d", "Qs 9h 7h 4d 3h",
+        "Jc 9d 7c 5c 4c"},
+       {1, 0, 1, 0, 0},
+       {2, 3, 1, 4, 5},
+       3},
+      {"TheFoldedHandsSwapped",
+       {"Kh 10d 8c 6s 4h 2h", "Qs 9h 7h 4d 3h", "Kc 10s 8s 6c 5h 2d", "Kd 10c 8h 6d 3s",
+        "Jc 9d 7c 5c 4c"},
+       {1, 0, 1, 0, 0},
+       {3, 1, 4, 2, 5},
+       3},
+      {"TiesKeepSeatOrder",
+       {"Qh 10d 8c 6s 3h", "Kh 10d 8c 6s 3h", "Jh 9d 7c 5s 4h", "Kc 10h 8s 6d 3s",
+        "Qc 10c 8h 6h 3c"},
+       {1, 1, 1, 1, 1},
+       {2, 4, 1, 5, 3},
+       2},
+      {"TheBestHandsFolded",
+       {"Qh 10d 8c 6s 3h", "Kh 10d 8c 6s 3h", "Kd Jd 8c 6s 3h", "Kc 10h 8s 6d 3s",
+        "Kh Kd Kc 7s 3h"},
+       {1, 1, 0, 1, 0},
+       {5, 3, 2, 4, 1},
+       2},
+  };
+  for (const table& c : cases) {
+    SCOPED_TRACE(c.name);
+    deal(c.seats);
+    for (std::int16_t s = 1; s <= players; ++s) player[s].playing = c.playing[s - 1];
+    EXPECT_EQ(ranking(), c.order);
+    const auto in = std::find_if(order.begin() + 1, order.end(),
+                                 [](std::int16_t s) { return player[s].playing == 1; });
+    ASSERT_NE(in, order.end());
+    EXPECT_EQ(*in, c.winner);
   }
 }
 

@@ -87,9 +87,10 @@ bool readname(std::array<char, 20>& name) {
   const std::size_t room = word.size() - 1;
   std::size_t length = 0;
   for (;;) {
+    // The end of the input ends a word as white space does: the name is
+    // taken, and the game stops at its first question instead.
     const int c = in.peek();
-    if (c == std::char_traits<char>::eof()) return false;
-    if (iswhite(c)) break;
+    if (c == std::char_traits<char>::eof() || iswhite(c)) break;
     in.get();
     if (length < room) word[length++] = static_cast<char>(c);
   }

@@ -21,9 +21,9 @@ bool readanswer(char& answer);
 // Reads one word, skipping the white space before it; the white space that
 // ends it stays unread. Only the first 19 bytes are kept, less when the cut
 // would split a UTF-8 character, and the rest of the word is read and
-// dropped. False when the input ends or fails before the word has ended,
-// since then no answer could follow it, and when the output can no longer
-// be written.
+// dropped. The end of the input ends a word too. False when the input ends
+// or fails before a word starts, and when the output can no longer be
+// written.
 bool readname(std::array<char, 20>& name);
 
 // The number of bytes of a UTF-8 text of that length to keep so that it does

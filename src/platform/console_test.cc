@@ -91,13 +91,29 @@ TEST(Console, ANameIsOneWordOfAtMostNineteenBytes) {
 }
 
 TEST(Console, NoNameWhenTheInputEndsFirst) {
-  // A word cut off by the end of the input counts as no name: no answer to
-  // any prompt could follow it.
-  for (const char* input : {"", " \n\t", "Ann"}) {
+  for (const char* input : {"", " \n\t"}) {
     capture io(input);
     std::array<char, 20> name{};
     EXPECT_FALSE(readname(name)) << '"' << input << '"';
     EXPECT_STREQ(name.data(), "") << '"' << input << '"';
+  }
+}
+
+TEST(Console, TheEndOfTheInputEndsAName) {
+  struct ended {
+    const char* input;
+    const char* name;
+  };
+  // Cut as any name is: to 19 bytes and to whole UTF-8 characters.
+  const ended cases[] = {{"Ann", "Ann"},
+                         {"  An", "An"},
+                         {"Ann\xc3", "Ann"},
+                         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrs"}};
+  for (const ended& c : cases) {
+    capture io(c.input);
+    std::array<char, 20> name{};
+    EXPECT_TRUE(readname(name)) << c.input;
+    EXPECT_STREQ(name.data(), c.name) << c.input;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "cards/random.h"
 #include "round/game.h"
+#include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"
 #include "terminal/anscolor.h"
@@ -78,7 +79,7 @@ TEST_F(Start, ClearsTheScreenAsksTheNameAndSeatsEveryone) {
 }
 
 TEST_F(Start, EndOfInputAtTheNamePromptEndsWithoutARound) {
-  for (const char* input : {"", "  \n\t\n", "Ann"}) {
+  for (const char* input : {"", "  \n\t\n"}) {
     int status = -1;
     const std::string out = run(0, input, &status);
     EXPECT_EQ(status, 0);
@@ -86,6 +87,15 @@ TEST_F(Start, EndOfInputAtTheNamePromptEndsWithoutARound) {
     EXPECT_STREQ(player[1].name.data(), "");
     EXPECT_EQ(player[1].money, 5000);
   }
+}
+
+TEST_F(Start, ANameEndedByTheEndOfInputIsSeatedAndTheFirstTableShown) {
+  int status = -1;
+  const std::string out = run(0, "Ann", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_STREQ(player[1].name.data(), "Ann");
+  EXPECT_EQ(player[1].money, 4995);
+  EXPECT_TRUE(out.ends_with(" Another card (y,N)? ")) << testing::visible(out);
 }
 
 TEST_F(Start, TheRestOfTheNameLineAnswersTheFirstPrompts) {

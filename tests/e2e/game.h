@@ -24,8 +24,13 @@ inline constexpr const char* slowtime = "@2026-12-22 12:00:00 x2";
 // locale and a terminal that places the cursor whatever the tests inherit.
 inline std::vector<std::string> fakedclock(const char* time) {
   // The sanitizer runtime is not first among the libraries once faketime is
-  // preloaded; that is expected here.
-  std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
+  // preloaded; that is expected here. The sanitizer's allocator reads the
+  // clock only to pace its return of freed memory to the system, and does so
+  // holding its lock: should that read be the first call faketime sees, its
+  // start-up asks the allocator for memory and waits on that lock for ever.
+  // With the return of memory off, the allocator never reads the clock, so
+  // faketime always starts outside it, whatever the binary's layout.
+  std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1";
   if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + inherited;
   return {std::string("LD_PRELOAD=") + GUTS_FAKETIME_LIBRARY,
           std::string("FAKETIME=") + time,

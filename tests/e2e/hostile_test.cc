@@ -63,6 +63,7 @@ struct stop {
   std::string input;
   std::size_t cards, hands;  // how many times each question is asked
   std::string_view last;
+  std::string seated = "Ann";  // the name the table shows
 };
 
 void PrintTo(const stop& s, std::ostream* os) {
@@ -83,14 +84,18 @@ TEST_P(InputEnds, AndTheGameEndsAtOnceWithStatusZero) {
   EXPECT_TRUE(run.output.ends_with(s.last)) << testing::visible(tail(run.output));
   if (s.last == nameprompt) {
     EXPECT_EQ(run.output, opening);
+  } else {
+    // The user is seated and the first table drawn.
+    EXPECT_NE(run.output.find(nameline(s.seated)), std::string::npos);
   }
 }
 
 const stop stops[] = {
     {"Empty", "", 0, 0, nameprompt},
     {"OnlyWhiteSpace", " \n\t\r\n\v\f", 0, 0, nameprompt},
-    {"MidName", "  An", 0, 0, nameprompt},
-    {"MidCharacterOfTheName", "Ann\xc3", 0, 0, nameprompt},
+    // A word ended by the end of the input is a name like any other.
+    {"MidName", "  An", 1, 0, cardprompt, "An"},
+    {"MidCharacterOfTheName", "Ann\xc3", 1, 0, cardprompt},
     {"AtTheFirstCard", "Ann\n", 1, 0, cardprompt},
     {"AtTheFirstHand", "Ann\ny\n", 1, 1, handprompt},
     {"AtTheSecondCard", "Ann\nn\ny\n\n", 2, 1, cardprompt},
@@ -260,12 +265,12 @@ TEST(Hostile, AHugeNameIsCutAndNotKept) {
       SCOPED_TRACE(nameof(f) + (ending.empty() ? ", the input ending in the word" : ""));
       const piped run = runthroughpipes(word + std::string(ending), setup);
       EXPECT_EQ(run.status, 0);
-      if (ending.empty()) {
-        EXPECT_EQ(run.output, opening);
-      } else {
-        EXPECT_EQ(testing::occurrences(run.output, nameline(word.substr(0, 19))), 2u);
-        EXPECT_TRUE(run.output.ends_with(handprompt)) << testing::visible(tail(run.output));
-      }
+      // Ended by the end of the input, the name is seated all the same, and
+      // the game ends at the first question.
+      const std::size_t tables = ending.empty() ? 1 : 2;
+      EXPECT_EQ(testing::occurrences(run.output, nameline(word.substr(0, 19))), tables);
+      EXPECT_TRUE(run.output.ends_with(ending.empty() ? cardprompt : handprompt))
+          << testing::visible(tail(run.output));
       // Kept whole, the word alone would take ten megabytes more than a
       // game with a short name does.
       EXPECT_GT(small.peakkb, 0);

@@ -160,7 +160,7 @@ TEST_P(Endings, ResetTheColoursLeaveTheTableAndRestoreTheTerminal) {
   // At a question the terminal echoes the key itself, perhaps after the
   // game's last bytes.
   const std::string echo =
-      e.key.empty() ? "" : "^" + std::string(1, static_cast<char>(e.key[0] + '@'));
+      e.key.empty() ? std::string() : std::string{'^', static_cast<char>(e.key[0] + '@')};
   const std::string& out = t.transcript();
   EXPECT_TRUE(out.ends_with(leavetable) ||
               (!e.pause && out.ends_with(std::string(leavetable) + echo)))

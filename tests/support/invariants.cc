@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cards/deck.h"
+#include "evaluation/showdown.h"
 #include "round/round.h"
 #include "support/bytes.h"
 #include "table/display.h"
@@ -63,9 +64,8 @@ std::string cardname(std::int16_t value, std::int16_t suit) {
   if (value < 2 || value > 14 || suit < 1 || suit > 4) {
     return "value " + std::to_string(value) + " suit " + std::to_string(suit);
   }
-  std::string rank(1, ranks[value]);
-  if (rank == "T") rank = "10";
-  return rank + suits[suit];
+  if (value == 10) return std::string{'1', '0', suits[suit]};
+  return std::string{ranks[value], suits[suit]};
 }
 
 // Bytes with their controls spelt out, on one line.
@@ -252,16 +252,6 @@ void checkoutput(faults& found, std::string_view output) {
   }
 }
 
-// a is strictly weaker than b: a lower code, or the lower key card at the
-// first place where the lists differ, as far as both lists reach.
-bool weaker(const hand& a, const hand& b) {
-  if (a.analysis != b.analysis) return a.analysis < b.analysis;
-  const std::int16_t n = std::min(a.alist.count, b.alist.count);
-  const auto value = [](const card& c) { return c.value; };
-  const auto x = a.alist.cards.begin() + 1, y = b.alist.cards.begin() + 1;
-  return std::ranges::lexicographical_compare(x, x + n, y, y + n, {}, value, value);
-}
-
 // Money and pot still add up to what they did at the start.
 void checktotal(faults& found, std::int64_t expected) {
   if (total() != expected) {
@@ -303,16 +293,20 @@ std::int64_t total() {
   return sum;
 }
 
-std::int16_t bestseat() {
+bool maywin(std::int16_t seat) {
   std::array<hand, players + 1> fresh{};
-  std::int16_t best = 0;
+  bool anyin = false;
   for (std::int16_t s = 1; s <= players; ++s) {
-    if (player[s].playing != 1) continue;
     fresh[s] = player[s];
     fresh[s].analyze(wild);
-    if (best == 0 || weaker(fresh[best], fresh[s])) best = s;
+    anyin = anyin || player[s].playing == 1;
   }
-  return best;
+  if (seat == 0) return !anyin;
+  if (player[seat].playing != 1) return false;
+  for (std::int16_t s = 1; s <= players; ++s) {
+    if (player[s].playing == 1 && beats(fresh[s], fresh[seat])) return false;
+  }
+  return true;
 }
 
 void invariants::begin() {
@@ -338,10 +332,10 @@ faults invariants::afterround(std::string_view output) {
   checkanalysis(found);
   checkoutput(found, output);
 
-  const std::int16_t best = bestseat();
-  if (winner() != best) {
-    found.push_back("the game's winner is " + seatname(winner()) + ", the best hand still in is " +
-                    seatname(best));
+  const std::int16_t best = winner();
+  if (!maywin(best)) {
+    found.push_back("the game's winner is " + seatname(best) +
+                    ", not a seat still in that none still in beats");
   }
   const std::string message =
       best > 0 ? std::string(yellow) + std::string(nameof(player[best])) + " is the winner."

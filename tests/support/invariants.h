@@ -51,9 +51,9 @@ class invariants {
 // long as no count has reached the end of its range.
 std::int64_t total();
 
-// The seat that must win: the best hand among the seats still in, the lower
-// seat number first among equal hands; 0 when no seat is in. Judged from
-// fresh analyses of copies of the hands.
-std::int16_t bestseat();
+// Whether that seat may win: it is still in and no seat still in beats it,
+// judged from fresh analyses of copies of the hands. Seat 0, no winner, may
+// win only when no seat is in.
+bool maywin(std::int16_t seat);
 
 }  // namespace guts::testing
