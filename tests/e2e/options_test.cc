@@ -80,7 +80,7 @@ std::vector<std::string> lines(const std::string& s) {
 
 constexpr std::string_view usageline = "usage: guts ";
 
-TEST(Options, CommandLinesThatEndAtOnce) {
+TEST(Invocation, CommandLinesThatEndAtOnce) {
   struct line {
     std::vector<std::string> args;
     int status;
@@ -149,7 +149,7 @@ std::string round(std::vector<std::string> options, std::vector<std::string> env
   return run.output;
 }
 
-TEST(Options, GamesThatWriteTheBytesOfAnother) {
+TEST(Invocation, GamesThatWriteTheBytesOfAnother) {
   struct pair {
     std::vector<std::string> options, environment;
     std::int16_t clock;  // the count of the clock of the game without options
@@ -196,7 +196,7 @@ std::string inglyphs(std::string bytes, glyphset from, glyphset to) {
   return out;
 }
 
-TEST(Options, TheLocaleAndTheOptionPickTheGlyphs) {
+TEST(Invocation, TheLocaleAndTheOptionPickTheGlyphs) {
   struct choice {
     std::string locale;
     std::vector<std::string> options;
@@ -223,7 +223,7 @@ TEST(Options, TheLocaleAndTheOptionPickTheGlyphs) {
   }
 }
 
-TEST(Options, NoColorTakesOnlyTheColoursOut) {
+TEST(Invocation, NoColorTakesOnlyTheColoursOut) {
   const std::string colour = round({});
   const std::string none = round({}, {"NO_COLOR=1"});
   // No foreground 30 to 37 or background 40 to 47 in any SGR sequence.
@@ -238,7 +238,7 @@ TEST(Options, NoColorTakesOnlyTheColoursOut) {
   EXPECT_EQ(none, expected);
 }
 
-TEST(Options, ATerminalThatCannotPlaceTheCursorEndsTheGameAtOnce) {
+TEST(Invocation, ATerminalThatCannotPlaceTheCursorEndsTheGameAtOnce) {
   for (std::string term : {"TERM=dumb", "TERM=", "TERM"}) {
     terminal t;
     std::vector<std::string> env = fakedclock(pinnedtime);
