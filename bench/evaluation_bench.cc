@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "cards/hand.h"
+#include "evaluation/analyze.h"
 #include "evaluation/showdown.h"
-#include "round/game.h"
+#include "state/game.h"
 
 namespace guts {
 namespace {
@@ -76,7 +77,7 @@ void fivecards(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     load(h, hands[next].data(), 5);
-    benchmark::DoNotOptimize(h.analyze(rule));
+    benchmark::DoNotOptimize(analyze(h, rule));
     if (++next == hands.size()) next = 0;
   }
   state.SetItemsProcessed(state.iterations());
@@ -96,7 +97,7 @@ void sixcards(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     load(h, hands[next].data(), 6);
-    benchmark::DoNotOptimize(h.analyze(rule));
+    benchmark::DoNotOptimize(analyze(h, rule));
     if (++next == hands.size()) next = 0;
   }
   state.SetItemsProcessed(state.iterations());

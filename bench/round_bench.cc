@@ -10,12 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "cards/deck.h"
-#include "cards/random.h"
-#include "evaluation/showdown.h"
+#include "cards/rules.h"
 #include "platform/pause.h"
-#include "round/game.h"
 #include "round/round.h"
+#include "state/game.h"
+#include "support/freshstate.h"
 
 namespace guts {
 namespace {
@@ -66,13 +65,8 @@ void nopause(milliseconds) {}
 
 // The game as it stands after the name prompt.
 void freshgame() {
-  for (auto& h : player) h = hand{};
-  pot = 0;
-  wild = wilds{};
+  testing::freshstate();
   wild.loweston();
-  order = {};
-  gamerandom = randomsource{};
-  clearall();
   constexpr std::array<std::string_view, players> names = {"Ann", "Sam", "Fred", "Joe",
                                                            "Englebert"};
   for (std::int16_t s = 1; s <= players; ++s) names[s - 1].copy(player[s].name.data(), 19);
@@ -81,7 +75,7 @@ void freshgame() {
 // Every seat back at its starting money and the pot empty, so that the
 // stakes of a long run stay those of a game's first rounds.
 void freshmoney() {
-  for (std::int16_t s = 1; s <= players; ++s) player[s].money = 5000;
+  for (std::int16_t s = 1; s <= players; ++s) player[s].money = rules::startingmoney;
   pot = 0;
 }
 

@@ -16,8 +16,9 @@ namespace {
 
 using guts::e2e::terminal;
 
-constexpr std::string_view cardprompt = " Another card (y,N)? ";
-constexpr std::string_view handprompt = "Another hand? (Y,N): ";
+using guts::e2e::cardprompt;
+using guts::e2e::handprompt;
+using guts::e2e::nameprompt;
 constexpr int messageline = 21, promptline = 22, closingline = 23;
 
 int fail(std::string_view what, const terminal& t) {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   // The slower of the pinned clocks: a start delayed by a busy machine
   // still reads the second that picks the deal.
   guts::e2e::startgame(t, guts::e2e::carefultime);
-  if (!t.waitfor("Please enter your first name: ")) return fail("no name prompt", t);
+  if (!t.waitfor(nameprompt)) return fail("no name prompt", t);
   t.type("Ann\r");
   if (!t.waitforrow(promptline, cardprompt)) return fail("no card question", t);
   t.type("y\r");

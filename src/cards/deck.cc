@@ -1,7 +1,6 @@
 #include "cards/deck.h"
 
 #include "cards/random.h"
-#include "round/game.h"
 
 namespace guts {
 
@@ -35,9 +34,8 @@ void randcard(std::int16_t& w, std::int16_t& x) {
   deck[w][x] = 1;
 }
 
-void clearall() {
+void newdeck() {
   for (auto& value : deck) value.fill(0);
-  for (std::int16_t s = 1; s <= players; ++s) player[s].clear();
 }
 
 }  // namespace guts

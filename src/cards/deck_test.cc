@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "cards/random.h"
-#include "round/game.h"
 
 namespace guts {
 namespace {
@@ -22,10 +20,10 @@ std::int16_t scripted() {
 
 class Deck : public ::testing::Test {
  protected:
-  void SetUp() override { clearall(); }
+  void SetUp() override { newdeck(); }
   void TearDown() override {
     setrandomhook(nullptr);
-    clearall();
+    newdeck();
   }
   void feed(std::vector<std::int16_t> numbers) {
     script = std::move(numbers);
@@ -43,7 +41,7 @@ TEST_F(Deck, FormulasTurnTwoNumbersIntoACard) {
       {32767, 101, 14, 2}, {32767, 32767, 14, 1},
   };
   for (const auto& d : deals) {
-    clearall();
+    newdeck();
     feed({d.first, d.second});
     std::int16_t w = 0, x = 0;
     randcard(w, x);
@@ -83,27 +81,6 @@ TEST_F(Deck, FiftyTwoDealsAreTheWholeDeckThenNothing) {
   EXPECT_EQ(w, 0);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(gamerandom.state, state);
-}
-
-TEST_F(Deck, ClearAllEmptiesCardsAndNothingElse) {
-  std::strcpy(player[2].name.data(), "Sam");
-  player[2].money = 123;
-  player[2].playing = 0;
-  player[2].analysis = 7;
-  player[2].add(5, 1, 1);
-  std::int16_t w = 0, x = 0;
-  randcard(w, x);
-  clearall();
-  clearall();
-  for (const auto& flags : deck) {
-    for (auto f : flags) EXPECT_EQ(f, 0);
-  }
-  EXPECT_EQ(player[2].count, 0);
-  EXPECT_STREQ(player[2].name.data(), "Sam");
-  EXPECT_EQ(player[2].money, 123);
-  EXPECT_EQ(player[2].playing, 0);
-  EXPECT_EQ(player[2].analysis, 7);
-  player[2] = hand{};
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <cstdint>
 
 #include "cards/cardgroup.h"
-#include "cards/wilds.h"
+#include "cards/rules.h"
 
 namespace guts {
 
 class hand : public cardgroup {
  public:
   std::array<char, 20> name{};  // zero-terminated, at most 19 characters
-  std::int32_t money = 5000;
+  std::int32_t money = rules::startingmoney;
   cardgroup acards;          // the cards as the last analysis found them
   std::int16_t playing = 1;  // 1 in the round, 0 folded
   std::int16_t wildcount = 0;
@@ -23,8 +23,6 @@ class hand : public cardgroup {
 
   // Sorts the cards by value, highest first; equal values keep their order.
   void arrange();
-  // Classifies the cards under the wild-card rule and returns the code.
-  std::int16_t analyze(wilds wild);
   // Writes the cards in order, with nothing between them.
   void draw() const;
 };

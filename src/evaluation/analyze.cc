@@ -1,11 +1,12 @@
-// The classification of a hand under the wild-card rule. The hand's own cards
-// are the working storage: the wild cards are taken out, aces change value
-// and the cards are sorted again; at the end they are refilled as they came.
+// The hand's own cards are the working storage of its analysis: the wild
+// cards are taken out, aces change value and the cards are sorted again; at
+// the end they are refilled as they came.
+#include "evaluation/analyze.h"
+
 #include <algorithm>
 #include <array>
 
-#include "cards/hand.h"
-#include "evaluation/category.h"
+#include "cards/category.h"
 
 namespace guts {
 namespace {
@@ -292,16 +293,16 @@ void finish(work& a) {
 
 }  // namespace
 
-std::int16_t hand::analyze(wilds wild) {
-  keepcards(*this);
-  work a(*this);
+std::int16_t analyze(hand& h, wilds wild) {
+  keepcards(h);
+  work a(h);
   setwildsaside(a, wild);
   findflush(a);
   findgroups(a);
   findsecondgroup(a);
   findstraight(a);
   finish(a);
-  return analysis;
+  return h.analysis;
 }
 
 }  // namespace guts

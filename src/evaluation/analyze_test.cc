@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/category.h"
 #include "cards/hand.h"
-#include "evaluation/category.h"
-#include "evaluation/testhand.h"
+#include "evaluation/analyze.h"
+#include "support/testhand.h"
 
 namespace guts {
 namespace {
@@ -99,7 +100,7 @@ TEST(Analyze, Examples) {
   for (const example& e : examples) {
     hand h = handof(e.cards);
     const hand before = h;
-    EXPECT_EQ(h.analyze(makerule(e.r)), e.code) << e.cards;
+    EXPECT_EQ(analyze(h, makerule(e.r)), e.code) << e.cards;
     EXPECT_EQ(h.analysis, e.code) << e.cards;
     EXPECT_EQ(keyvalues(h), e.keys) << e.cards;
     EXPECT_EQ(h.wildcount, e.wildcount) << e.cards;
@@ -114,7 +115,7 @@ TEST(Analyze, Examples) {
     hand again = before;
     for (card& k : again.alist.cards) k = card{14, 0, 1};
     again.alist.count = cardgroup::capacity;
-    again.analyze(makerule(e.r));
+    analyze(again, makerule(e.r));
     EXPECT_EQ(keyvalues(again), e.keys) << e.cards;
   }
 }
@@ -126,7 +127,7 @@ TEST(Analyze, LeavesTheRuleAndTheOtherFieldsAlone) {
   h.name = {'J', 'o', 'e'};
   wilds rule = makerule(rule::twoslow);
   const wilds copy = rule;
-  h.analyze(rule);
+  analyze(h, rule);
   EXPECT_EQ(h.money, -17);
   EXPECT_EQ(h.playing, 0);
   EXPECT_EQ(std::string(h.name.data()), "Joe");
@@ -137,14 +138,14 @@ TEST(Analyze, LeavesTheRuleAndTheOtherFieldsAlone) {
 TEST(Analyze, UnusualHandsStayWithinTheirGroups) {
   // No behaviour is set for these; they must simply not break anything.
   hand empty;
-  EXPECT_EQ(empty.analyze(makerule(rule::game)), highcard);
+  EXPECT_EQ(analyze(empty, makerule(rule::game)), highcard);
   EXPECT_EQ(empty.alist.count, 0);
   EXPECT_EQ(empty.wildcount, 0);
 
   wilds many;
   for (std::int16_t v = 2; v <= 14; ++v) many.add(v, 1, 1);
   hand allwild = handof("2h 3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d 3d");
-  const std::int16_t code = allwild.analyze(many);
+  const std::int16_t code = analyze(allwild, many);
   EXPECT_GE(code, 1);
   EXPECT_LE(code, 10);
   EXPECT_EQ(allwild.wildcount, 13);
@@ -253,7 +254,7 @@ class checker {
   outcome analyze(const cardrow& cards, std::int16_t n) {
     h_.count = n;
     std::copy(cards.begin() + 1, cards.begin() + 1 + n, h_.cards.begin() + 1);
-    const std::int16_t code = h_.analyze(rule_);
+    const std::int16_t code = guts::analyze(h_, rule_);
     if (code != h_.analysis || code < 1 || code > 10) faults_.note(h_, "code out of range");
     if (game_ && (code == highcard || code == twopair)) faults_.note(h_, "high card or two pair");
     if (h_.wildcount != wildcount_) faults_.note(h_, "wildcount");

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-namespace guts {
+#include "evaluation/analyze.h"
 
-std::array<std::int16_t, players + 1> order{};
+namespace guts {
 
 namespace {
 
-using placedseats = std::array<bool, players + 1>;
+using placedseats = std::array<bool, byseat>;
 
 // The lowest seat not yet placed that no other seat not yet placed beats.
 // Beating is transitive (a longer list only ever adds places to compare), so
@@ -39,7 +39,7 @@ bool beats(const hand& a, const hand& b) {
 }
 
 void arrangehands() {
-  for (std::int16_t s = 1; s <= players; ++s) player[s].analyze(wild);
+  for (std::int16_t s = 1; s <= players; ++s) analyze(player[s], wild);
   // Picking the best of the rest, place by place, never lets a folded seat
   // that ties with two others stand between them the wrong way round, as a
   // sort of neighbours would when "equal" is not transitive.

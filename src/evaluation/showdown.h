@@ -1,17 +1,10 @@
 // The ranking of the seats at the showdown.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "cards/hand.h"
-#include "round/game.h"
+#include "state/game.h"
 
 namespace guts {
-
-// The seat numbers at positions 1 to players, best hand first; element 0 is
-// never used. Only arrangehands writes it.
-extern std::array<std::int16_t, players + 1> order;
 
 // True when hand a beats hand b: a higher code, or, with equal codes, the
 // higher value at the first key card where the two differ, looked for only as

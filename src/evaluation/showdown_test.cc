@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluation/category.h"
-#include "evaluation/testhand.h"
+#include "cards/category.h"
+#include "support/testhand.h"
 
 namespace guts {
 namespace {

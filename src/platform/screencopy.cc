@@ -1,26 +1,12 @@
 #include "platform/screencopy.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+
+#include "platform/writeall.h"
+#include "terminal/anscolor.h"
 
 namespace guts {
 namespace {
-
-constexpr char esc = '\x1b';
-constexpr std::string_view clear = "\x1b[2J";
-constexpr std::string_view normal = "\x1b[0m";
-
-void writeall(int fd, const char* s, std::size_t n) {
-  while (n > 0) {
-    const ssize_t w = write(fd, s, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    s += w;
-    n -= static_cast<std::size_t>(w);
-  }
-}
 
 // A final byte ends a control sequence.
 constexpr bool isfinal(char c) {
@@ -35,9 +21,9 @@ screencopy::screencopy(int fd) : fd_(fd) {
 
 void screencopy::replay() const {
   if (!whole_) return;
-  writeall(fd_, normal.data(), normal.size());
-  writeall(fd_, start_.data(), static_cast<std::size_t>(startlength_));
-  writeall(fd_, copy_.data(), static_cast<std::size_t>(length_));
+  writeall(fd_, reset);
+  writeall(fd_, colour());
+  writeall(fd_, bytes());
 }
 
 screencopy::int_type screencopy::overflow(int_type c) {
@@ -61,7 +47,7 @@ void screencopy::send(const char* s, std::size_t n) {
   sigemptyset(&cont);
   sigaddset(&cont, SIGCONT);
   sigprocmask(SIG_BLOCK, &cont, &old);
-  writeall(fd_, s, n);
+  writeall(fd_, {s, n});
   for (std::size_t i = 0; i < n; ++i) record(s[i]);
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
@@ -77,7 +63,7 @@ void screencopy::record(char c) {
   }
   // Only control sequences (ESC [ ... final) matter: the clear, and the
   // colour strings.
-  if (c == esc) {
+  if (c == escape) {
     sequence_[0] = c;
     sequencelength_ = 1;
     return;
@@ -97,7 +83,7 @@ void screencopy::sequencedone() {
   if (done.back() == 'm') {
     std::copy(done.begin(), done.end(), colour_.begin());
     colourlength_ = done.size();
-  } else if (done == clear) {
+  } else if (done == erasescreen) {
     // A new picture: the copy starts at this clear, in the colour in force.
     std::copy(colour_.begin(), colour_.begin() + static_cast<std::ptrdiff_t>(colourlength_),
               start_.begin());

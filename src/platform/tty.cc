@@ -10,6 +10,8 @@
 #include <iostream>
 
 #include "platform/screencopy.h"
+#include "platform/writeall.h"
+#include "terminal/anscolor.h"
 
 namespace guts::tty {
 namespace {
@@ -23,6 +25,7 @@ termios quiet{};                          // the same without echo
 termios loud{};                           // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
 volatile std::sig_atomic_t table = 0;
+cursormove belowtable;  // set before table
 // The game's output to a terminal, kept to redraw the screen on SIGCONT.
 screencopy screen(STDOUT_FILENO);
 std::streambuf* original = nullptr;
@@ -32,25 +35,14 @@ volatile std::sig_atomic_t copying = 0;
 // closed output pipe end it too, and must not leave echo off either.
 constexpr std::array endings = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-constexpr std::string_view normal = "\x1b[0m";
-constexpr std::string_view belowtable = "\x1b[24;1H";
 constexpr std::string_view freshline = "\r\n";
-
-void writeall(std::string_view s) {
-  while (!s.empty()) {
-    const ssize_t w = write(STDOUT_FILENO, s.data(), s.size());
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    s.remove_prefix(static_cast<std::size_t>(w));
-  }
-}
 
 // Colours off and the cursor out of the table's way, for whatever the shell
 // writes next.
 void leavescreen() {
   if (!outtty) return;
-  writeall(normal);
-  writeall(table ? belowtable : freshline);
+  writeall(STDOUT_FILENO, reset);
+  writeall(STDOUT_FILENO, table ? belowtable.text() : freshline);
 }
 
 // TCSANOW, never a flush: keys typed ahead must stay in the input. Only in
@@ -133,11 +125,6 @@ void resume(int) {
   errno = saved;
 }
 
-// A window of that size holds the table, or it does not know its size.
-bool fits(size s, std::int16_t columns, std::int16_t rows) {
-  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
-}
-
 // Only to wake waitforsize.
 void resized(int) {}
 
@@ -197,6 +184,10 @@ size windowsize() {
   return {clamp(w.ws_col), clamp(w.ws_row)};
 }
 
+bool fits(size s, std::int16_t columns, std::int16_t rows) {
+  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
+}
+
 void waitforsize(std::int16_t columns, std::int16_t rows) {
   if (!outtty) return;
   // SIGWINCH stays blocked except inside sigsuspend, so a resize between the
@@ -214,22 +205,9 @@ void waitforsize(std::int16_t columns, std::int16_t rows) {
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
-bool fitwindow() {
-  const size s = windowsize();
-  if (fits(s, needed.columns, needed.rows)) return false;
-  std::cout << "guts needs " << needed.columns << 'x' << needed.rows << " or larger; the window is "
-            << s.columns << 'x' << s.rows << '.';
-  std::cout.flush();
-  waitforsize(needed.columns, needed.rows);
-  return true;
-}
-
-std::string_view closingfeeds() {
-  const size s = windowsize();
-  return s.rows > 0 && s.rows < 25 ? "\n" : "\n\n";
-}
-
-void tableshown() {
+void tableshown(std::int16_t row) {
+  if (table) return;
+  belowtable = cursorto(1, row);
   table = 1;
 }
 

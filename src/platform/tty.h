@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace guts::tty {
 
@@ -33,28 +32,19 @@ struct size {
 };
 size windowsize();
 
-// The smallest window the table fits in: 80 columns, rows 1 to 23 for the
-// table and one row for the cursor below it.
-inline constexpr size needed{80, 24};
+// A window of size s holds that many columns and rows, or does not know its
+// size.
+bool fits(size s, std::int16_t columns, std::int16_t rows);
 
 // Waits, sleeping, until the window has at least the size asked for or no
 // longer knows its size. Returns at once when standard output is not a
 // terminal.
 void waitforsize(std::int16_t columns, std::int16_t rows);
 
-// When standard output is a terminal too small for the table, says so in one
-// line and waits until the window is enlarged. True when it waited: the
-// screen then needs clearing.
-bool fitwindow();
-
-// The line feeds that end a table drawing: two, which leave the cursor on
-// row 25, unless the window has fewer rows; then one, which leaves it on the
-// bottom row instead of scrolling the table up.
-std::string_view closingfeeds();
-
 // Tells the signal handlers that the screen holds a table from now on, even
-// one half drawn, so that an interrupted game leaves the cursor on a fresh
-// line below it rather than on the line after the cursor.
-void tableshown();
+// one half drawn, so that an interrupted game leaves the cursor at the start
+// of that row below it rather than on the line after the cursor. The first
+// call's row stands.
+void tableshown(std::int16_t row);
 
 }  // namespace guts::tty

@@ -1,43 +1,26 @@
 #include "round/round.h"
 
-#include <iostream>
-#include <string>
-
 #include "cards/deck.h"
-#include "cards/random.h"
+#include "cards/rules.h"
+#include "evaluation/analyze.h"
 #include "evaluation/showdown.h"
 #include "platform/console.h"
 #include "platform/pause.h"
-#include "round/game.h"
+#include "round/computer.h"
 #include "round/saturating.h"
+#include "state/game.h"
 #include "table/display.h"
-#include "terminal/anscolor.h"
 
 namespace guts {
 namespace {
 
-constexpr std::int16_t ante = 5;
-constexpr std::int16_t cardsdealt = 5;
+using namespace rules;
 
 // Deals one card from the deck onto the seat's hand.
 void dealto(std::int16_t seat, std::int16_t faceup) {
   std::int16_t t = 0, u = 0;
   randcard(t, u);
   player[seat].add(t, u, faceup);
-}
-
-// A computer seat folds on three of a kind or less, about five times in
-// seven, unless it holds two wild cards or more. The random number is drawn
-// only for a hand that could fold.
-bool folds(std::int16_t seat) {
-  const std::int16_t code = player[seat].analyze(wild);
-  return code <= 4 && randomnumber() % 7 >= 2 && player[seat].wildcount <= 1;
-}
-
-// A folded seat with three of a kind or better comes back about four times
-// in seven.
-bool comesback(std::int16_t seat) {
-  return player[seat].analysis >= 4 && player[seat].playing == 0 && randomnumber() % 7 <= 3;
 }
 
 bool goon() {
@@ -52,8 +35,7 @@ void resetround() {
   for (std::int16_t s = 1; s <= players; ++s) player[s].playing = 1;
   // Once is enough: it empties the deck's marks and every seat's cards.
   clearall();
-  std::cout << clearscr;
-  std::cout.flush();
+  clearscreen();
 }
 
 void anteanddeal() {
@@ -67,29 +49,24 @@ void anteanddeal() {
 
 void firsttable() {
   drawhands();
-  pause(std::chrono::seconds{1});
+  pause(tablepause);
 }
 
 void computerdecisions() {
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (folds(s)) {
+    if (computerfolds(s)) {
       player[s].playing = 0;
-      locate(statuscolumn, nameline(s));
-      std::cout << white << "Folded";
+      showfolded(s);
     } else {
       dealto(s, 0);
-      locate(1, cardline(s));
-      player[s].draw();
+      showcards(s);
     }
-    pause(std::chrono::seconds{1});
+    pause(decisionpause);
   }
 }
 
 bool userdecision() {
-  locate(1, promptline);
-  pause(std::chrono::seconds{2});
-  // No colour of its own: the prompt shows in the colour the last move left.
-  std::cout << " Another card (y,N)? ";
+  askcard();
   char tempch = 0;
   if (!readanswer(tempch)) return false;
   if (tempch == 'y' || tempch == 'Y') {
@@ -97,9 +74,7 @@ bool userdecision() {
     dealto(1, 1);
   } else {
     player[1].playing = 0;
-    locate(statuscolumn, nameline(1));
-    // The blanks wipe out the description of the user's hand.
-    std::cout << white << "Folded" << std::string(27, ' ');
+    showfolded(1);
   }
   return true;
 }
@@ -114,11 +89,9 @@ std::int16_t seatsin() {
 void comeback() {
   if (seatsin() != 1) return;
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (!comesback(s)) continue;
-    // Each message overwrites the one before; the blanks wipe out its tail.
-    locate(1, messageline);
-    std::cout << lightred << nameof(player[s]) << " will keep him honest." << std::string(11, ' ');
-    pause(std::chrono::seconds{2});
+    if (!computercomesback(s)) continue;
+    showcomeback(s);
+    pause(comebackpause);
     player[s].playing = 1;
     dealto(s, 0);
   }
@@ -127,7 +100,7 @@ void comeback() {
 void showdown() {
   for (std::int16_t s = 1; s <= players; ++s) {
     player[s].turnup();
-    player[s].analyze(wild);
+    analyze(player[s], wild);
   }
   drawhands();
   arrangehands();
@@ -152,34 +125,22 @@ void settle(std::int16_t z) {
 }
 
 void announce() {
-  locate(1, messageline);
   const std::int16_t z = winner();
   if (z > 0) {
-    std::cout << yellow << nameof(player[z]) << " is the winner.";
+    showwinner(z);
     settle(z);
   } else {
     // The pot carries over to the next round.
-    std::cout << yellow << "Re-deal...";
+    showredeal();
   }
 }
 
 void computerresults() {
-  for (std::int16_t s = 2; s <= players; ++s) {
-    locate(statuscolumn, nameline(s));
-    std::cout << white;
-    if (player[s].playing == 0) {
-      std::cout << "Folded";
-    } else {
-      result(player[s]);
-    }
-  }
+  for (std::int16_t s = 2; s <= players; ++s) showstatus(s);
 }
 
 bool anotherhand(char& again) {
-  locate(1, closingline);
-  std::cout.flush();
-  pause(std::chrono::seconds{3});
-  std::cout << yellow << "Another hand? (Y,N): ";
+  askanother();
   return readanswer(again);
 }
 

@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "cards/deck.h"
-#include "round/game.h"
+#include "cards/rules.h"
+#include "e2e/prompts.h"
+#include "state/game.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"
@@ -20,6 +22,8 @@
 namespace guts {
 namespace {
 
+using e2e::cardprompt;
+using e2e::handprompt;
 using testing::at;
 using testing::back;
 using testing::capture;
@@ -38,8 +42,6 @@ using testing::total;
 constexpr std::string_view pairs =
     "Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh 8d 6c 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c";
 
-constexpr std::string_view cardprompt = " Another card (y,N)? ";
-constexpr std::string_view handprompt = "Another hand? (Y,N): ";
 const std::string userfolds = at(25, 18) + white + "Folded" + std::string(27, ' ');
 
 // The deal of the pairs with every computer seat folding.
@@ -377,7 +379,7 @@ TEST_F(Round, SettlementSaturatesInsteadOfWrapping) {
 bool balanced = true;
 bool saturated = false;
 void checkmoney(milliseconds length) {
-  if (length != std::chrono::seconds{3}) return;
+  if (length != rules::handpause) return;
   bool atbound = pot == std::numeric_limits<std::uint32_t>::max();
   for (std::int16_t s = 1; s <= players; ++s) {
     atbound = atbound || player[s].money == std::numeric_limits<std::int32_t>::max() ||

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <iostream>
 #include <string_view>
 
 #include "cards/random.h"
 #include "platform/console.h"
-#include "platform/tty.h"
-#include "round/game.h"
 #include "round/round.h"
-#include "terminal/anscolor.h"
+#include "state/game.h"
+#include "table/display.h"
 
 namespace guts {
 namespace {
@@ -42,19 +40,13 @@ std::int16_t discards(std::time_t timer) {
 int start(timesource clock, const settings& game) {
   const inforce held(game);
   openconsole();
-  std::cout << lightgray << clearscr;
-  std::cout.flush();
-  // A window too small for the table is first enlarged, then cleared again.
-  if (tty::fitwindow()) {
-    std::cout << clearscr;
-    std::cout.flush();
-  }
+  openscreen();
   // Every run starts from the generator's fixed state: the clock only picks
   // one of 5003 places in the sequence to start playing from.
   const std::int16_t count = game.deal ? *game.deal : discards(clock());
   for (std::int16_t i = 1; i <= count; ++i) randomnumber();
   wild.loweston();
-  std::cout << "Please enter your first name: ";
+  askname();
   if (!readname(tempname)) return 0;
   setname(1, {tempname.data()});
   for (std::int16_t s = 2; s <= players; ++s) setname(s, computernames[s - 2]);

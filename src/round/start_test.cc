@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cards/random.h"
-#include "round/game.h"
+#include "state/game.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
 
+#include "cards/rules.h"
+#include "evaluation/analyze.h"
+#include "platform/pause.h"
 #include "platform/tty.h"
-#include "round/game.h"
+#include "state/game.h"
 #include "terminal/anscolor.h"
 
 namespace guts {
@@ -41,9 +45,28 @@ void drawnameline(std::int16_t seat) {
   std::cout << yellow << nameof(h) << "  $" << h.money;
 }
 
-void drawcards(std::int16_t seat) {
-  locate(1, cardline(seat));
-  player[seat].draw();
+// A window too small for the table is named in one line, then waited on
+// until it has grown. True when it waited.
+bool fitwindow() {
+  const tty::size s = tty::windowsize();
+  if (tty::fits(s, tablecolumns, tablerows)) return false;
+  std::cout << "guts needs " << tablecolumns << 'x' << tablerows << " or larger; the window is "
+            << s.columns << 'x' << s.rows << '.';
+  std::cout.flush();
+  tty::waitforsize(tablecolumns, tablerows);
+  return true;
+}
+
+// The line feeds that end a table drawing: two, which leave the cursor on
+// row 25, unless the window has fewer rows; then one, which leaves it on the
+// bottom row instead of scrolling the table up.
+std::string_view closingfeeds() {
+  const tty::size s = tty::windowsize();
+  return s.rows > 0 && s.rows < 25 ? "\n" : "\n\n";
+}
+
+void tomessageline() {
+  locate(1, messageline);
 }
 
 }  // namespace
@@ -52,29 +75,86 @@ std::string_view nameof(const hand& h) {
   return {h.name.data(), strnlen(h.name.data(), h.name.size())};
 }
 
+void openscreen() {
+  std::cout << lightgray << clearscr;
+  std::cout.flush();
+  if (fitwindow()) clearscreen();
+}
+
+void askname() {
+  std::cout << "Please enter your first name: ";
+}
+
+void clearscreen() {
+  std::cout << clearscr;
+  std::cout.flush();
+}
+
 void drawhands() {
-  tty::tableshown();
+  tty::tableshown(belowline);
   std::cout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(s);
-    drawcards(s);
-    if (player[s].playing == 0) {
-      locate(statuscolumn, nameline(s));
-      std::cout << white << "Folded";
-    }
+    showcards(s);
+    if (player[s].playing == 0) showstatus(s);
   }
   drawnameline(1);
-  drawcards(1);
-  player[1].analyze(wild);
-  locate(statuscolumn, nameline(1));
-  std::cout << white;
-  result(player[1]);
+  showcards(1);
+  analyze(player[1], wild);
+  showstatus(1);
   locate(potcolumn, potline);
   std::cout << yellow << '$' << lightcyan << pot;
   locate(1, closingline);
   // Two line feeds, or one on a window without a row 25.
-  std::cout << lightgray << tty::closingfeeds();
+  std::cout << lightgray << closingfeeds();
   std::cout.flush();
+}
+
+void showcards(std::int16_t seat) {
+  locate(1, cardline(seat));
+  player[seat].draw();
+}
+
+void showstatus(std::int16_t seat) {
+  locate(statuscolumn, nameline(seat));
+  std::cout << white;
+  result(player[seat]);
+}
+
+void showfolded(std::int16_t seat) {
+  showstatus(seat);
+  // The blanks wipe out the rest of the user's description.
+  if (seat == 1) std::cout << std::string(27, ' ');
+}
+
+void showcomeback(std::int16_t seat) {
+  tomessageline();
+  // The blanks wipe out the tail of a message before it.
+  std::cout << lightred << nameof(player[seat]) << " will keep him honest." << std::string(11, ' ');
+}
+
+void showwinner(std::int16_t seat) {
+  tomessageline();
+  std::cout << yellow << nameof(player[seat]) << " is the winner.";
+}
+
+void showredeal() {
+  tomessageline();
+  std::cout << yellow << "Re-deal...";
+}
+
+void askcard() {
+  locate(1, promptline);
+  pause(rules::cardpause);
+  // No colour of its own: the prompt shows in the colour the last move left.
+  std::cout << " Another card (y,N)? ";
+}
+
+void askanother() {
+  locate(1, closingline);
+  std::cout.flush();
+  pause(rules::handpause);
+  std::cout << yellow << "Another hand? (Y,N): ";
 }
 
 void result(hand z) {

@@ -1,6 +1,7 @@
-// The table on the screen: where every seat, the pot and the messages of a
-// round stand, the drawing of the whole table, and the one-line description
-// of a hand.
+// The table on the screen, and every place on it: where every seat, the pot,
+// the messages and the questions of a round stand, the drawing of the whole
+// table, the one-line description of a hand, and the window the table needs.
+// Nothing else writes to the screen.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,13 @@ inline constexpr std::int16_t messageline = 21;
 inline constexpr std::int16_t promptline = 22;
 inline constexpr std::int16_t closingline = 23;
 
+// The smallest window the table fits in: 80 columns, rows 1 to 23 for the
+// table and one row for the cursor below it.
+inline constexpr std::int16_t tablecolumns = 80;
+inline constexpr std::int16_t tablerows = 24;
+// The row where an interrupted game leaves the cursor, below the table.
+inline constexpr std::int16_t belowline = 24;
+
 // The user's seat sits near the bottom; the computer seats 2 to 5 stand four
 // rows apart from the top.
 inline constexpr std::int16_t nameline(std::int16_t seat) {
@@ -32,9 +40,38 @@ inline constexpr std::int16_t cardline(std::int16_t seat) {
 // A seat's name as stored, never read past its 20 places.
 std::string_view nameof(const hand& h);
 
+// The screen at program start: cleared in light gray; when the window is too
+// small for the table, a notice of the size needed and, once the window has
+// grown, cleared again.
+void openscreen();
+// Asks the user's first name.
+void askname();
+
+// The screen cleared for a new round.
+void clearscreen();
+
 // Clears the screen and draws the whole table from the game state. It
 // analyses the user's hand on the way to describe it.
 void drawhands();
+
+// The seat's cards on its card line.
+void showcards(std::int16_t seat);
+// The seat's status field: "Folded", or the description of its hand.
+void showstatus(std::int16_t seat);
+// "Folded" in the status field of a seat that has just folded. The user's
+// field described a hand until then, and blanks wipe out the rest of it;
+// the computer seats' fields are empty during a round.
+void showfolded(std::int16_t seat);
+
+// The messages of the message line; each overwrites the one before.
+void showcomeback(std::int16_t seat);
+void showwinner(std::int16_t seat);
+void showredeal();
+
+// The questions. Each comes after a pause of its own, with the cursor
+// already on its line, and is left waiting for the answer.
+void askcard();
+void askanother();
 
 // Writes the description of a hand at the cursor, in the colour in force.
 void result(hand z);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "round/game.h"
+#include "state/game.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"

@@ -3,11 +3,31 @@
 #include <iostream>
 
 namespace guts {
+namespace {
+
+// Appends n in decimal; n is 1 to 80.
+void appendnumber(cursormove& m, std::int16_t n) {
+  if (n >= 10) m.bytes[m.length++] = static_cast<char>('0' + n / 10);
+  m.bytes[m.length++] = static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+cursormove cursorto(std::int16_t x, std::int16_t y) {
+  cursormove m;
+  if (x < 1 || x > 80 || y < 1 || y > 60) return m;
+  // CUP takes the row first.
+  m.bytes[m.length++] = escape;
+  m.bytes[m.length++] = '[';
+  appendnumber(m, y);
+  m.bytes[m.length++] = ';';
+  appendnumber(m, x);
+  m.bytes[m.length++] = 'H';
+  return m;
+}
 
 void locate(std::int16_t x, std::int16_t y) {
-  if (x < 1 || x > 80 || y < 1 || y > 60) return;
-  // CUP takes the row first.
-  std::cout << escape << '[' << y << ';' << x << 'H';
+  std::cout << cursorto(x, y).text();
 }
 
 }  // namespace guts

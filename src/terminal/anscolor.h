@@ -5,7 +5,10 @@
 // colour, and stay in force until the next colour string.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace guts {
 
@@ -41,6 +44,24 @@ inline constexpr const char* redback = "\x1b[41m";
 inline constexpr const char* magentaback = "\x1b[45m";
 inline constexpr const char* brownback = "\x1b[43m";
 inline constexpr const char* whiteback = "\x1b[47m";
+
+// Every attribute back to the terminal's default.
+inline constexpr std::string_view reset = "\x1b[0m";
+// The erase of the whole screen alone, as clearscr starts.
+inline constexpr std::string_view erasescreen = "\x1b[2J";
+
+// The escape string of one cursor move, built without the heap or a stream,
+// so that a signal handler can write one prepared beforehand.
+class cursormove {
+ public:
+  std::array<char, 16> bytes{};
+  std::size_t length = 0;
+
+  std::string_view text() const { return {bytes.data(), length}; }
+};
+
+// The move to column x (1 to 80), row y (1 to 60); empty outside those bounds.
+cursormove cursorto(std::int16_t x, std::int16_t y);
 
 // Moves the cursor to column x (1 to 80), row y (1 to 60). Outside those
 // bounds nothing at all is written and the cursor stays where it is.

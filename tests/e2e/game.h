@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/prompts.h"
 #include "e2e/terminal.h"
 
 namespace guts::e2e {

@@ -15,10 +15,6 @@ namespace {
 // Palette indexes of the colours the game uses; the light ones are bold.
 constexpr int yellowish = 3, blueish = 4, cyanish = 6, whiteish = 7;
 
-constexpr std::string_view nameprompt = "Please enter your first name: ";
-constexpr std::string_view cardprompt = " Another card (y,N)? ";
-constexpr std::string_view handprompt = "Another hand? (Y,N): ";
-
 // The rows of the name lines of seats 1 to 5.
 constexpr int namerows[] = {18, 1, 5, 9, 13};
 

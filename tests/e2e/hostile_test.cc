@@ -24,10 +24,6 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr std::string_view nameprompt = "Please enter your first name: ";
-constexpr std::string_view cardprompt = " Another card (y,N)? ";
-constexpr std::string_view handprompt = "Another hand? (Y,N): ";
-
 // Everything the game writes before it reads the name.
 const std::string opening = std::string(lightgray) + clearscr + std::string(nameprompt);
 

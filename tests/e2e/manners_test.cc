@@ -20,10 +20,6 @@
 namespace guts::e2e {
 namespace {
 
-constexpr std::string_view nameprompt = "Please enter your first name: ";
-constexpr std::string_view cardprompt = " Another card (y,N)? ";
-constexpr std::string_view handprompt = "Another hand? (Y,N): ";
-
 // What the game writes when a signal ends it at a table: colours off, the
 // cursor on the row below the table.
 constexpr std::string_view leavetable = "\x1b[0m\x1b[24;1H";

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "round/game.h"
 #include "round/round.h"
 #include "round/start.h"
+#include "state/game.h"
 #include "support/freshgame.h"
 #include "support/watchedgame.h"
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/glyphs.h"
+#include "support/notation.h"
 #include "terminal/anscolor.h"
 
 namespace guts::testing {
@@ -29,11 +30,9 @@ inline std::string at(int x, int y) {
 
 // A face-up card as card::draw writes it: "Ah", "10d", "7c", "Ks".
 inline std::string face(std::string_view f) {
-  constexpr std::string_view suits = "hdcs";
-  const auto s = static_cast<std::int16_t>(suits.find(f.back()) + 1);
-  std::string rank(f.substr(0, f.size() - 1));
-  if (rank == "T") rank = "10";
-  return std::string(s <= 2 ? lightred : lightgray) + std::string(suitglyph(s)) + rank +
+  const cardvalues c = cardof(f);
+  const std::string rank = rankname(c.value);
+  return std::string(c.suit <= 2 ? lightred : lightgray) + std::string(suitglyph(c.suit)) + rank +
          (rank == "10" ? " " : "  ");
 }
 

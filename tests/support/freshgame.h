@@ -16,11 +16,12 @@
 #include "cards/random.h"
 #include "evaluation/showdown.h"
 #include "platform/pause.h"
-#include "round/game.h"
 #include "round/round.h"
+#include "state/game.h"
 #include "support/bytes.h"
 #include "support/freshstate.h"
 #include "support/invariants.h"
+#include "support/notation.h"
 
 namespace guts::testing {
 
@@ -47,13 +48,10 @@ inline std::int16_t nextscripted() {
 
 // The two numbers that deal a card: "Ah", "10d", "Tc", "2s".
 inline std::vector<std::int16_t> numbersfor(std::string_view face) {
-  constexpr std::string_view ranks = "23456789TJQKA";
-  constexpr std::string_view suits = "hdcs";
-  const std::string_view rank = face.substr(0, face.size() - 1);
-  const std::size_t v = rank == "10" ? 8 : ranks.find(rank);
-  const std::size_t s = suits.find(face.back());
-  EXPECT_TRUE(v != std::string_view::npos && s != std::string_view::npos) << face;
-  return {static_cast<std::int16_t>(v * 101), static_cast<std::int16_t>(s * 101)};
+  const cardvalues c = cardof(face);
+  EXPECT_TRUE(c.value != 0) << face;
+  return {static_cast<std::int16_t>((c.value - 2) * 101),
+          static_cast<std::int16_t>((c.suit - 1) * 101)};
 }
 
 // Builds a script: cards by their faces, plain numbers for the decisions.

@@ -7,7 +7,7 @@
 #include "cards/deck.h"
 #include "cards/random.h"
 #include "evaluation/showdown.h"
-#include "round/game.h"
+#include "state/game.h"
 
 namespace guts::testing {
 

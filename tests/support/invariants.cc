@@ -4,9 +4,12 @@
 #include <limits>
 
 #include "cards/deck.h"
+#include "cards/rules.h"
+#include "evaluation/analyze.h"
 #include "evaluation/showdown.h"
 #include "round/round.h"
 #include "support/bytes.h"
+#include "support/notation.h"
 #include "table/display.h"
 #include "terminal/anscolor.h"
 
@@ -55,17 +58,6 @@ bool known(std::uint64_t key) {
     if (k == key) return true;
   }
   return false;
-}
-
-// A card as "7c", "10h", "As".
-std::string cardname(std::int16_t value, std::int16_t suit) {
-  constexpr std::string_view ranks = "??23456789TJQKA";
-  constexpr std::string_view suits = "?hdcs";
-  if (value < 2 || value > 14 || suit < 1 || suit > 4) {
-    return "value " + std::to_string(value) + " suit " + std::to_string(suit);
-  }
-  if (value == 10) return std::string{'1', '0', suits[suit]};
-  return std::string{ranks[value], suits[suit]};
 }
 
 // Bytes with their controls spelt out, on one line.
@@ -156,7 +148,7 @@ void checkanalysis(faults& found) {
       found.push_back(seatname(s) + ": the last analysis did not see the cards it holds");
     }
     hand copy = h;
-    const std::int16_t code = copy.analyze(wild);
+    const std::int16_t code = analyze(copy, wild);
     if (!samecards(copy, h)) found.push_back(seatname(s) + ": analysis changed the cards");
     if (code < 1 || code > 10) {
       found.push_back(seatname(s) + ": analysis gave the code " + std::to_string(code));
@@ -298,7 +290,7 @@ bool maywin(std::int16_t seat) {
   bool anyin = false;
   for (std::int16_t s = 1; s <= players; ++s) {
     fresh[s] = player[s];
-    fresh[s].analyze(wild);
+    analyze(fresh[s], wild);
     anyin = anyin || player[s].playing == 1;
   }
   if (seat == 0) return !anyin;
@@ -348,10 +340,9 @@ faults invariants::afterround(std::string_view output) {
   ledger l;
   for (std::int16_t s = 1; s <= players; ++s) l.money[s] = money_[s];
   l.pot = pot_;
-  constexpr std::int64_t ante = 5;
   for (std::int16_t s = 1; s <= players; ++s) {
-    l.pay(s, ante);
-    l.intopot(ante);
+    l.pay(s, rules::ante);
+    l.intopot(rules::ante);
   }
   if (best > 0) {
     const std::int64_t old = l.pot;

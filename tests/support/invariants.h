@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "round/game.h"
+#include "state/game.h"
 
 namespace guts::testing {
 
@@ -47,7 +47,8 @@ class invariants {
   std::int64_t total_ = 0;
 };
 
-// The sum of all money and the pot, wide enough never to wrap: 25000 for as
+// The sum of all money and the pot, wide enough never to wrap: the starting
+// money of every player (rules.h) and whatever pot a test set, for as
 // long as no count has reached the end of its range.
 std::int64_t total();
 

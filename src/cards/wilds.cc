@@ -1,2 +1,0 @@
-// wilds is small enough to live in its header.
-#include "cards/wilds.h"
