@@ -3,12 +3,14 @@
 // clear. Written again on a cleared screen, the copy puts back the table, the
 // cursor and the colour as the game left them, after a shell has written
 // over them while the game was stopped. Every position the game writes to is
-// absolute, so nothing before the clear is needed.
+// absolute, so nothing before the clear is needed. It also follows where the
+// cursor stands, for whatever is drawn next to the game's output.
 #pragma once
 
 #include <array>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <streambuf>
 #include <string_view>
 
@@ -18,10 +20,21 @@ class screencopy : public std::streambuf {
  public:
   explicit screencopy(int fd);
 
-  // Writes the colour and the copy to the file again. Async-signal-safe, for
-  // a signal handler; writes nothing while the copy is incomplete (it has
-  // overflowed since the last clear) or no clear has been seen yet.
+  // Writes the colour and the copy to the file again, the cursor hidden
+  // first as it is whenever the game clears the screen. Async-signal-safe;
+  // writes nothing while the copy is incomplete (it has overflowed since the
+  // last clear) or no clear has been seen yet.
   void replay() const;
+
+  // Where the cursor stands after the bytes written so far, counting one
+  // column for each character and taking a line feed to the next row's
+  // start, as a terminal that turns it into a carriage return and a line
+  // feed does. Rows and columns from 1.
+  struct position {
+    std::int16_t row = 1;
+    std::int16_t column = 1;
+  };
+  position cursor() const { return cursor_; }
 
   // The copy as it stands: the colour, then the bytes from the clear on.
   std::string_view colour() const {
@@ -40,6 +53,7 @@ class screencopy : public std::streambuf {
   void send(const char* s, std::size_t n);
   void record(char c);
   void sequencedone();
+  void advance(char c);
 
   int fd_;
   std::array<char, 512> pending_{};
@@ -54,6 +68,7 @@ class screencopy : public std::streambuf {
   std::size_t colourlength_ = 0;
   std::array<char, 32> sequence_{};
   std::size_t sequencelength_ = 0;
+  position cursor_;
 };
 
 }  // namespace guts

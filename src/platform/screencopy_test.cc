@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "terminal/anscolor.h"
 
@@ -66,7 +67,7 @@ TEST_F(ScreenCopy, KeepsWhatFollowsTheLastClearInTheColourThenInForce) {
   *out << yellow << "Sam" << clearscr << white << "Folded" << std::flush;
   EXPECT_EQ(copy->colour(), yellow);
   EXPECT_EQ(copy->bytes(), std::string(clearscr) + white + "Folded");
-  EXPECT_EQ(replayed(), "\x1b[0m" + std::string(yellow) + clearscr + white + "Folded");
+  EXPECT_EQ(replayed(), "\x1b[?25l\x1b[0m" + std::string(yellow) + clearscr + white + "Folded");
 }
 
 TEST_F(ScreenCopy, FindsTheClearAcrossWritesAndNothingThatOnlyLooksLikeIt) {
@@ -87,7 +88,27 @@ TEST_F(ScreenCopy, AnOverflowingCopyIsNotReplayedUntilTheNextClear) {
   EXPECT_FALSE(copy->whole());
   EXPECT_EQ(replayed(), "");
   *out << clearscr << "b";
-  EXPECT_EQ(replayed(), "\x1b[0m" + std::string(clearscr) + "b");
+  EXPECT_EQ(replayed(), "\x1b[?25l\x1b[0m" + std::string(clearscr) + "b");
+}
+
+TEST_F(ScreenCopy, FollowsTheCursor) {
+  using position = std::pair<int, int>;
+  auto at = [&] {
+    out->flush();
+    return position(copy->cursor().row, copy->cursor().column);
+  };
+  *out << lightgray << clearscr << "Please enter your first name: ";
+  EXPECT_EQ(at(), position(1, 31));
+  *out << "\x1b[22;1H" << white << " Another card (y,N)? ";
+  EXPECT_EQ(at(), position(22, 22));
+  // A glyph of several bytes takes one column.
+  *out << "\x1b[23;5H\xe2\x99\xa5\xe2\x99\xa0";
+  EXPECT_EQ(at(), position(23, 7));
+  *out << "\n\n";
+  EXPECT_EQ(at(), position(25, 1));
+  *out << "\x1b[H"
+       << "ab\rc";
+  EXPECT_EQ(at(), position(1, 2));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "platform/tty.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <iostream>
+#include <string>
 
 #include "platform/screencopy.h"
 #include "platform/writeall.h"
@@ -20,13 +23,16 @@ namespace {
 // sig_atomic_t, and they call only async-signal-safe functions.
 volatile std::sig_atomic_t managing = 0;  // the terminal on standard input is the game's to set
 bool outtty = false;                      // standard output is a terminal
+bool edits = false;                       // the game reads keys and echoes them itself
 termios found{};                          // the settings as begin found them
-termios quiet{};                          // the same without echo
+termios quiet{};                          // the game's: no echo (and no line editing when edits)
 termios loud{};                           // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
 volatile std::sig_atomic_t table = 0;
-cursormove belowtable;  // set before table
-// The game's output to a terminal, kept to redraw the screen on SIGCONT.
+cursormove belowtable;                  // set before table
+volatile std::sig_atomic_t left = 0;    // the screen is left for good
+volatile std::sig_atomic_t redraw = 0;  // resized or continued since the last redraw
+// The game's output to a terminal, kept to redraw the screen.
 screencopy screen(STDOUT_FILENO);
 std::streambuf* original = nullptr;
 volatile std::sig_atomic_t copying = 0;
@@ -37,12 +43,21 @@ constexpr std::array endings = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 constexpr std::string_view freshline = "\r\n";
 
-// Colours off and the cursor out of the table's way, for whatever the shell
-// writes next.
+// What the screen needs, as the table says.
+size needed;
+sizenotice notice = nullptr;
+
+void writeall(std::string_view s) {
+  guts::writeall(STDOUT_FILENO, s);
+}
+
+// Colours off and the cursor shown, out of the table's way, for whatever the
+// shell writes next.
 void leavescreen() {
-  if (!outtty) return;
-  writeall(STDOUT_FILENO, reset);
-  writeall(STDOUT_FILENO, table ? belowtable.text() : freshline);
+  if (!outtty || left) return;
+  writeall(reset);
+  writeall(showcursor);
+  writeall(table ? belowtable.text() : freshline);
 }
 
 // TCSANOW, never a flush: keys typed ahead must stay in the input. Only in
@@ -53,7 +68,7 @@ void apply(const termios& t) {
 }
 
 void applygame() {
-  if (managing) apply(echoing ? loud : quiet);
+  if (managing) apply(echoing && !edits ? loud : quiet);
 }
 
 // Every handler holds off the others, so none runs inside another.
@@ -62,6 +77,15 @@ sigset_t handled() {
   sigemptyset(&set);
   for (int sig : endings) sigaddset(&set, sig);
   for (int sig : {SIGTSTP, SIGCONT, SIGWINCH}) sigaddset(&set, sig);
+  return set;
+}
+
+// The signals after which the screen is redrawn.
+sigset_t redrawing() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGCONT);
+  sigaddset(&set, SIGWINCH);
   return set;
 }
 
@@ -117,16 +141,45 @@ void suspend(int sig) {
 }
 
 // Continued, perhaps after a shell has written over the table: in the
-// foreground the settings are applied again and the screen redrawn.
+// foreground the settings are applied again, and the screen is redrawn as
+// soon as the game waits.
 void resume(int) {
   const int saved = errno;
   applygame();
-  if (copying && tcgetpgrp(STDOUT_FILENO) == getpgrp()) screen.replay();
+  if (copying && tcgetpgrp(STDOUT_FILENO) == getpgrp()) redraw = 1;
   errno = saved;
 }
 
-// Only to wake waitforsize.
-void resized(int) {}
+// Resized: redrawn as soon as the game waits, and waitforsize woken.
+void resized(int) {
+  if (copying) redraw = 1;
+}
+
+// Sleeps until the window has at least that size or no longer knows it,
+// calling each (when given) with every size too small. SIGWINCH stays
+// blocked except inside sigsuspend, so that a resize between the look at the
+// size and the wait cannot be missed.
+void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
+  sigset_t winch, old;
+  sigemptyset(&winch);
+  sigaddset(&winch, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &winch, &old);
+  sigset_t waiting = old;
+  sigdelset(&waiting, SIGWINCH);
+  for (size s = windowsize(); !fits(s, columns, rows); s = windowsize()) {
+    if (each) each(s);
+    sigsuspend(&waiting);
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// The size notice alone on the screen, written anew at each resize; none of
+// it goes into the screen copy.
+void shownotice(size s) {
+  writeall(reset);
+  writeall(clearscr);
+  if (notice) writeall(notice(s));
+}
 
 }  // namespace
 
@@ -134,9 +187,16 @@ void begin() {
   outtty = isatty(STDOUT_FILENO) == 1;
   const bool intty = isatty(STDIN_FILENO) == 1 && tcgetpgrp(STDIN_FILENO) == getpgrp() &&
                      tcgetattr(STDIN_FILENO, &found) == 0;
+  edits = intty && outtty;
   if (intty) {
     quiet = found;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+    if (edits) {
+      // Key by key: the game edits the line and echoes it in its own row.
+      quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+      quiet.c_cc[VMIN] = 1;
+      quiet.c_cc[VTIME] = 0;
+    }
     loud = found;
     loud.c_lflag |= ECHO;
   }
@@ -144,6 +204,7 @@ void begin() {
   if (outtty) {
     original = std::cout.rdbuf(&screen);
     copying = 1;
+    std::cout << hidecursor;
   }
   // The handlers first: no signal may end the game between echo going off
   // and a handler that turns it on again.
@@ -157,15 +218,30 @@ void begin() {
   }
 }
 
-void end() {
-  // No handler may turn echo off again once the settings are back.
+void farewell(std::string_view line) {
+  if (!outtty || left) return;
+  std::cout.flush();
   const sigset_t set = handled();
   sigset_t old;
   sigprocmask(SIG_BLOCK, &set, &old);
+  leavescreen();
+  writeall(line);
+  writeall(freshline);
+  left = 1;
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void end() {
+  // No handler may turn echo off again once the settings are back.
+  std::cout.flush();
+  const sigset_t set = handled();
+  sigset_t old;
+  sigprocmask(SIG_BLOCK, &set, &old);
+  leavescreen();
+  left = 1;
   if (managing) apply(found);
   managing = 0;
   if (copying) {
-    std::cout.flush();
     std::cout.rdbuf(original);
     copying = 0;
   }
@@ -173,8 +249,72 @@ void end() {
 }
 
 void reading(bool on) {
+  if (outtty) std::cout << (on ? showcursor : hidecursor) << std::flush;
   echoing = on ? 1 : 0;
   applygame();
+}
+
+bool editing() {
+  return edits;
+}
+
+editkeys linekeys() {
+  editkeys keys;
+  keys.erase = static_cast<char>(found.c_cc[VERASE]);
+  keys.kill = static_cast<char>(found.c_cc[VKILL]);
+  keys.worderase = static_cast<char>(found.c_cc[VWERASE]);
+  keys.endoffile = static_cast<char>(found.c_cc[VEOF]);
+  return keys;
+}
+
+field fieldhere() {
+  const screencopy::position p = screen.cursor();
+  const auto width = static_cast<std::int16_t>(std::max(needed.columns - p.column + 1, 1));
+  return {p.row, p.column, width};
+}
+
+std::ptrdiff_t readkeys(char* into, std::size_t room) {
+  // The signals that ask for a redraw are held off except inside ppoll, so
+  // that none can come between the look at the flag and the wait.
+  const sigset_t set = redrawing();
+  sigset_t old;
+  sigprocmask(SIG_BLOCK, &set, &old);
+  sigset_t waiting = old;
+  sigdelset(&waiting, SIGCONT);
+  sigdelset(&waiting, SIGWINCH);
+  std::ptrdiff_t got = 0;
+  for (;;) {
+    if (catchup()) {
+      got = -1;
+      break;
+    }
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (ppoll(&p, 1, nullptr, &waiting) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    const ssize_t n = read(STDIN_FILENO, into, room);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    got = n > 0 ? n : 0;
+    break;
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  return got;
+}
+
+void show(std::string_view bytes) {
+  if (outtty) writeall(bytes);
+}
+
+bool catchup() {
+  if (!redraw) return false;
+  redraw = 0;
+  std::cout.flush();
+  // Until the window holds the screen again.
+  untilfits(needed.columns, needed.rows, shownotice);
+  redraw = 0;
+  screen.replay();
+  return true;
 }
 
 size windowsize() {
@@ -184,31 +324,23 @@ size windowsize() {
   return {clamp(w.ws_col), clamp(w.ws_row)};
 }
 
-bool fits(size s, std::int16_t columns, std::int16_t rows) {
-  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
+void waitforsize(std::int16_t columns, std::int16_t rows) {
+  if (outtty) untilfits(columns, rows, nullptr);
 }
 
-void waitforsize(std::int16_t columns, std::int16_t rows) {
-  if (!outtty) return;
-  // SIGWINCH stays blocked except inside sigsuspend, so a resize between the
-  // check and the wait cannot be missed.
-  sigset_t winch, old;
-  sigemptyset(&winch);
-  sigaddset(&winch, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &winch, &old);
-  sigset_t waiting = old;
-  sigdelset(&waiting, SIGWINCH);
-  for (;;) {
-    if (fits(windowsize(), columns, rows)) break;
-    sigsuspend(&waiting);
-  }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+bool fits(size s, std::int16_t columns, std::int16_t rows) {
+  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
 }
 
 void tableshown(std::int16_t row) {
   if (table) return;
   belowtable = cursorto(1, row);
   table = 1;
+}
+
+void fitting(size window, sizenotice line) {
+  needed = window;
+  notice = line;
 }
 
 }  // namespace guts::tty

@@ -1,27 +1,44 @@
 // The game's manners toward a real Unix terminal. The game was made for a
 // console of 25 rows that echoes only while a program reads; a Unix tty
-// echoes every key at once and often has 24 rows. When standard input is a
-// terminal, echo stays off except while the game reads an answer; signals
-// that end or suspend the game first put the terminal back as it was found,
-// and a game continued after Ctrl-Z redraws its screen. With pipes and files
-// none of this changes a byte or a setting.
+// echoes every key at once, scrolls at every line feed and often has 24
+// rows. When standard input and output are both terminals, the game reads
+// keys one by one, without the terminal's echo, and shows a typed line in
+// the question's own row (the console's line editor); when only standard
+// input is one, echo stays off except while the game reads an answer. Every
+// way out puts the terminal back as it was found, colours off and the cursor
+// shown on a fresh line; a game continued after Ctrl-Z or resized redraws
+// its screen. With pipes and files none of this changes a byte or a setting.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/lineeditor.h"
 
 namespace guts::tty {
 
-// Saves the terminal's settings, installs the handlers of SIGINT, SIGTERM,
-// SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT and SIGWINCH, and turns echo
-// off. Standard input is managed only when it is a terminal and the game is
-// in its foreground; the handlers are installed when standard input or
-// output is a terminal, so that an interrupted game also resets its colours.
-// Signals that were ignored when the game started stay ignored.
+// Saves the terminal's settings, hides the cursor, installs the handlers of
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT and SIGWINCH,
+// and turns echo off, and the terminal's line editing too when the game
+// edits lines itself. Standard input is managed only when it is a terminal
+// and the game is in its foreground; the handlers are installed when
+// standard input or output is a terminal, so that an interrupted game also
+// resets its colours. Signals that were ignored when the game started stay
+// ignored.
 void begin();
-// Puts the terminal's settings back as begin found them.
+// Leaves the screen as every way out does, unless that is done already, and
+// puts the terminal's settings back as begin found them.
 void end();
 
-// Echo on for the length of one read, off again afterwards.
+// After the last of the game's output: colours off, the cursor shown on a
+// fresh line below the table, then the line given and a line end. Only on a
+// terminal, and only once.
+void farewell(std::string_view line);
+
+// While a question waits: the cursor shown, and echo on when the terminal
+// echoes for the game. Hidden and off again afterwards.
 void reading(bool on);
 
 // The size of the terminal on standard output; 0 for each when it is not one
@@ -46,5 +63,30 @@ void waitforsize(std::int16_t columns, std::int16_t rows);
 // of that row below it rather than on the line after the cursor. The first
 // call's row stands.
 void tableshown(std::int16_t row);
+
+// What a redraw needs to know of the screen: the smallest window it fits in,
+// and the one line that says so while the window is smaller.
+using sizenotice = std::string (*)(size window);
+void fitting(size needed, sizenotice notice);
+
+// Redraws the screen if the window was resized or the game continued since
+// the last redraw; while the window is too small, shows the notice alone
+// and waits until it has grown. True when it redrew.
+bool catchup();
+
+// Whether the game reads the keys of a terminal itself, through readkeys,
+// and shows what is typed.
+bool editing();
+// The terminal's own keys for erasing and ending a line.
+editkeys linekeys();
+// The field that starts at the cursor and ends at the screen's right edge.
+field fieldhere();
+// Waits for keys and reads those there are into the buffer: their count; 0
+// at the end of the input; -1 when the screen was redrawn meanwhile, and
+// whatever stands over the game's own output is to be drawn again.
+std::ptrdiff_t readkeys(char* into, std::size_t room);
+// Writes bytes to the terminal that the screen copy does not keep, as the
+// echo of a line being typed.
+void show(std::string_view bytes);
 
 }  // namespace guts::tty

@@ -163,12 +163,15 @@ roundwatcher setroundwatcher(roundwatcher w) {
   return old;
 }
 
-void playguts() {
+std::int32_t playguts() {
   // The first round is always played.
   char again = ' ';
+  std::int32_t rounds = 0;
   while (again != 'n' && again != 'N') {
-    if (!playround(again)) return;
+    ++rounds;
+    if (!playround(again)) break;
   }
+  return rounds;
 }
 
 }  // namespace guts

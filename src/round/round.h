@@ -7,8 +7,9 @@
 
 namespace guts {
 
-// Plays rounds until the user declines another hand or the input ends.
-void playguts();
+// Plays rounds until the user declines another hand or the input ends; the
+// number of rounds begun, the one the input ended in included.
+std::int32_t playguts();
 
 // Plays one round; again receives the answer to "Another hand?". False when
 // the input ended before the round was over, or the watcher ended the game.

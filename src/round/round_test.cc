@@ -158,6 +158,43 @@ TEST_F(Round, TheOnlySeatInTakesThePot) {
   EXPECT_EQ(total(), 25000);
 }
 
+// Whatever the name, the table shows it as printable text, cut so that its
+// line ends by column 23, and the winner's message shows it whole.
+TEST_F(Round, NamesShowAsPrintableTextCutOnTheirLineWholeInMessages) {
+  using namespace std::string_literals;
+  struct shown {
+    const char* what;
+    std::string name, line, message;
+  };
+  const shown cases[] = {
+      {"3 characters", "Ann", "Ann", "Ann"},
+      {"16 characters", "Maximilianus-Aug", "Maximilianus-Aug", "Maximilianus-Aug"},
+      {"17 characters", "Maximilianus-Augu", "Maximilianus-Aug", "Maximilianus-Augu"},
+      {"19 characters", "Maximilianus-August", "Maximilianus-Aug", "Maximilianus-August"},
+      {"UTF-8, cut after a character of two bytes", "Zo\u00eb-Maximilian-\u00d8y",
+       "Zo\u00eb-Maximilian-\u00d8", "Zo\u00eb-Maximilian-\u00d8y"},
+      {"an escape", "\x1b[31mRed", "?[31mRed", "?[31mRed"},
+      {"an arrow key", "Ann\x1b[A", "Ann?[A", "Ann?[A"},
+      {"a C1 control",
+       "\xc2\x9b"
+       "31mAnn",
+       "?31mAnn", "?31mAnn"},
+      {"a NUL ends it", "A\0nn"s, "A", "A"},
+      {"invalid UTF-8", "Ann\xff\xc3x", "Ann??x", "Ann??x"},
+  };
+  for (const shown& c : cases) {
+    SetUp();
+    name(1, c.name);
+    feed(allfold().cards("Tc"));
+    const std::string out = play("y\nn\n");
+    EXPECT_EQ(occurrences(out, at(1, 18) + yellow + c.line + "  $4995"), 2u) << c.what;
+    EXPECT_NE(out.find(at(1, 21) + yellow + c.message + " is the winner."), std::string::npos)
+        << c.what;
+    EXPECT_EQ(nameof(player[1]), c.name.substr(0, c.name.find('\0'))) << c.what << ": stored";
+    TearDown();
+  }
+}
+
 TEST_F(Round, EndOfInputEndsTheGameAtOnce) {
   // Nothing more is written and no pause follows the prompt left unanswered.
   struct ending {

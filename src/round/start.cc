@@ -50,7 +50,7 @@ int start(timesource clock, const settings& game) {
   if (!readname(tempname)) return 0;
   setname(1, {tempname.data()});
   for (std::int16_t s = 2; s <= players; ++s) setname(s, computernames[s - 2]);
-  playguts();
+  leavetable(playguts());
   return 0;
 }
 

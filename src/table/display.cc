@@ -12,6 +12,7 @@
 #include "platform/tty.h"
 #include "state/game.h"
 #include "terminal/anscolor.h"
+#include "terminal/printable.h"
 
 namespace guts {
 namespace {
@@ -39,10 +40,30 @@ constexpr std::array<description, 11> descriptions = {{
     {"Five of a kind - ", false, ""},
 }};
 
+constexpr std::string_view beforemoney = "  $";
+
 void drawnameline(std::int16_t seat) {
   const hand& h = player[seat];
+  const std::string money = std::to_string(h.money);
+  const std::size_t used = beforemoney.size() + money.size();
+  const std::size_t room = used < namelineend ? namelineend - used : 0;
   locate(1, nameline(seat));
-  std::cout << yellow << nameof(h) << "  $" << h.money;
+  std::cout << yellow << firstcolumns(shownname(h), room) << beforemoney << money;
+}
+
+// An amount's size as a person writes it, in groups of three: 4,855.
+std::string grouped(std::int64_t amount) {
+  std::string digits = std::to_string(amount < 0 ? -amount : amount);
+  for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<std::size_t>(i), ",");
+  return digits;
+}
+
+// The one line that names a window too small for the table.
+std::string sizenotice(tty::size s) {
+  return "guts needs " + std::to_string(tablecolumns) + 'x' + std::to_string(tablerows) +
+         " or larger; the window is " + std::to_string(s.columns) + 'x' + std::to_string(s.rows) +
+         '.';
 }
 
 // A window too small for the table is named in one line, then waited on
@@ -50,19 +71,19 @@ void drawnameline(std::int16_t seat) {
 bool fitwindow() {
   const tty::size s = tty::windowsize();
   if (tty::fits(s, tablecolumns, tablerows)) return false;
-  std::cout << "guts needs " << tablecolumns << 'x' << tablerows << " or larger; the window is "
-            << s.columns << 'x' << s.rows << '.';
+  std::cout << sizenotice(s);
   std::cout.flush();
   tty::waitforsize(tablecolumns, tablerows);
   return true;
 }
 
-// The line feeds that end a table drawing: two, which leave the cursor on
-// row 25, unless the window has fewer rows; then one, which leaves it on the
-// bottom row instead of scrolling the table up.
-std::string_view closingfeeds() {
-  const tty::size s = tty::windowsize();
-  return s.rows > 0 && s.rows < 25 ? "\n" : "\n\n";
+// What ends a table drawing: two line feeds, which leave the cursor on row
+// 25. On a terminal a move there instead, which a window of 24 rows stops at
+// its bottom row, and which never scrolls the table up, not even when the
+// screen is redrawn in a window smaller than the one it was drawn in.
+std::string closing() {
+  if (tty::windowsize().rows == 0) return "\n\n";
+  return std::string(cursorto(1, closingline + 2).text());
 }
 
 void tomessageline() {
@@ -75,7 +96,25 @@ std::string_view nameof(const hand& h) {
   return {h.name.data(), strnlen(h.name.data(), h.name.size())};
 }
 
+std::string shownname(const hand& h) {
+  return printable(nameof(h));
+}
+
+std::string farewell(const hand& user, std::int32_t rounds) {
+  const std::int64_t change = std::int64_t{user.money} - rules::startingmoney;
+  const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
+  const std::string money = (user.money < 0 ? "$-" : "$") + grouped(user.money);
+  return shownname(user) + " leaves the table with " + money + " after " + std::to_string(rounds) +
+         (rounds == 1 ? " round (" : " rounds (") + changed + ").";
+}
+
+void leavetable(std::int32_t rounds) {
+  tty::farewell(farewell(player[1], rounds));
+}
+
 void openscreen() {
+  // A resize later on waits in the same way, with the same notice.
+  tty::fitting({tablecolumns, tablerows}, sizenotice);
   std::cout << lightgray << clearscr;
   std::cout.flush();
   if (fitwindow()) clearscreen();
@@ -105,8 +144,7 @@ void drawhands() {
   locate(potcolumn, potline);
   std::cout << yellow << '$' << lightcyan << pot;
   locate(1, closingline);
-  // Two line feeds, or one on a window without a row 25.
-  std::cout << lightgray << closingfeeds();
+  std::cout << lightgray << closing();
   std::cout.flush();
 }
 
@@ -130,12 +168,13 @@ void showfolded(std::int16_t seat) {
 void showcomeback(std::int16_t seat) {
   tomessageline();
   // The blanks wipe out the tail of a message before it.
-  std::cout << lightred << nameof(player[seat]) << " will keep him honest." << std::string(11, ' ');
+  std::cout << lightred << shownname(player[seat]) << " will keep him honest."
+            << std::string(11, ' ');
 }
 
 void showwinner(std::int16_t seat) {
   tomessageline();
-  std::cout << yellow << nameof(player[seat]) << " is the winner.";
+  std::cout << yellow << shownname(player[seat]) << " is the winner.";
 }
 
 void showredeal() {

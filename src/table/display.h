@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "cards/hand.h"
@@ -39,6 +40,20 @@ inline constexpr std::int16_t cardline(std::int16_t seat) {
 
 // A seat's name as stored, never read past its 20 places.
 std::string_view nameof(const hand& h);
+// The name as every message shows it: whole, each character that is not
+// printable text shown as '?' (the stored name is not changed).
+std::string shownname(const hand& h);
+
+// A name line ends by column 23, so that a blank always stands before the
+// status field: the name is cut to fit before its two blanks, "$" and money.
+inline constexpr std::int16_t namelineend = statuscolumn - 2;
+
+// The one line that sums up a game once it is over: the user's money at the
+// end after so many rounds, and its change since the start.
+std::string farewell(const hand& user, std::int32_t rounds);
+// The game over: on a terminal, the colours off and the cursor shown on a
+// fresh line below the table, then that line. Nothing into a pipe or a file.
+void leavetable(std::int32_t rounds);
 
 // The screen at program start: cleared in light gray; when the window is too
 // small for the table, a notice of the size needed and, once the window has

@@ -81,7 +81,7 @@ TEST_F(Display, ResultOfAFoldedHandIsFoldedWhateverItHolds) {
 
 // A showdown-like table: one computer seat still face down, one with six
 // hidden cards, one turned up, one folded; the user folded with a name of 19
-// characters, whose last two columns the status field overwrites.
+// characters, cut to the 16 for which its line ends at column 23.
 TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   seat("Bartholomew-Johnson");
   give(2, "Ah Kd Qc Js 9h", 0);
@@ -103,7 +103,7 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
                                face("Td") + face("Tc") + face("Ts") + face("2c") +               //
                                at(1, 13) + yellow + "Englebert  $5000" + at(1, 14) + backs(5) +  //
                                at(25, 13) + white + "Folded" +                                   //
-                               at(1, 18) + yellow + "Bartholomew-Johnson  $5000" + at(1, 19) +
+                               at(1, 18) + yellow + "Bartholomew-John  $5000" + at(1, 19) +
                                face("Ac") + face("Ad") + face("4h") + face("4d") + face("4s") +  //
                                at(25, 18) + white + "Folded" +                                   //
                                at(50, 10) + yellow + "$" + lightcyan + "125" +                   //
@@ -116,6 +116,27 @@ TEST_F(Display, DrawHandsEndsWithEverythingFlushed) {
   capture out;
   drawhands();
   EXPECT_TRUE(out.allflushed());
+}
+
+TEST_F(Display, TheFarewellSumsUpTheGame) {
+  struct summed {
+    std::int32_t money, rounds;
+    const char* line;
+  };
+  const summed cases[] = {
+      {4855, 12, "Ann leaves the table with $4,855 after 12 rounds (-145)."},
+      {4995, 1, "Ann leaves the table with $4,995 after 1 round (-5)."},
+      {5000, 3, "Ann leaves the table with $5,000 after 3 rounds (even)."},
+      {1234567, 90, "Ann leaves the table with $1,234,567 after 90 rounds (+1,229,567)."},
+      {-35, 7, "Ann leaves the table with $-35 after 7 rounds (-5,035)."},
+  };
+  seat();
+  for (const summed& c : cases) {
+    player[1].money = c.money;
+    EXPECT_EQ(farewell(player[1], c.rounds), c.line);
+  }
+  seat("A\x1b[2J");
+  EXPECT_TRUE(farewell(player[1], 1).starts_with("A?[2J leaves"));
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ inline constexpr std::string_view reset = "\x1b[0m";
 // The erase of the whole screen alone, as clearscr starts.
 inline constexpr std::string_view erasescreen = "\x1b[2J";
 
+// For a terminal only, never written into a pipe or a file: the cursor
+// hidden or shown, the rest of the row erased.
+inline constexpr std::string_view hidecursor = "\x1b[?25l";
+inline constexpr std::string_view showcursor = "\x1b[?25h";
+inline constexpr std::string_view erasetoend = "\x1b[K";
+
 // The escape string of one cursor move, built without the heap or a stream,
 // so that a signal handler can write one prepared beforehand.
 class cursormove {

@@ -18,6 +18,7 @@
 #include "e2e/pipes.h"
 #include "support/bytes.h"
 #include "terminal/anscolor.h"
+#include "terminal/printable.h"
 
 namespace guts::e2e {
 namespace {
@@ -107,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Hostile, InputEnds,
                          });
 
 // ---------------------------------------------------------------------------
-// Names of control characters and NULs are kept as bytes, up to 19 of them,
-// and written back on the table as they came; the game goes on.
+// Names of control characters and NULs are kept as bytes, up to 19 of them;
+// the table shows each control as '?', never the control itself, and cuts
+// the name to fit its line. The game goes on.
 
 struct naming {
   const char* name;
@@ -122,7 +124,7 @@ void PrintTo(const naming& n, std::ostream* os) {
 
 class Names : public ::testing::TestWithParam<naming> {};
 
-TEST_P(Names, AreWrittenBackAsBytesAndTheGameGoesOn) {
+TEST_P(Names, AreShownAsPrintableTextAndTheGameGoesOn) {
   const naming& n = GetParam();
   const piped run = runthroughpipes(n.input + "n\nn\n");
   EXPECT_EQ(run.status, 0);
@@ -142,7 +144,7 @@ const std::string escapes =
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, Names,
-    ::testing::Values(naming{"EscapesAndControls", escapes + "\r", escapes.substr(0, 19)},
+    ::testing::Values(naming{"EscapesAndControls", escapes + "\r", "?[2J???[31m?[H??"},
                       naming{"NulInside", "A\0nn\n"s, "A"}, naming{"NulFirst", "\0Ann\n"s, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -223,17 +225,18 @@ TEST_P(Bytes, AreReadByTheAnswerRule) {
   EXPECT_EQ(testing::occurrences(run.output, userfold), d.folds);
   EXPECT_TRUE(run.output.ends_with(d.last)) << testing::visible(tail(run.output));
   if (d.cards == 0) return;
-  // The name shown is the word up to its first NUL, cut to 19 bytes or a
-  // few less where the cut would split a character.
-  const std::string word = d.word.substr(0, d.word.find('\0'));
+  // The name shown is the word up to its first NUL, as printable text, cut
+  // to the 16 characters that fit before $4995.
+  const std::string word = printable(d.word.substr(0, d.word.find('\0')));
   const std::string marker = testing::at(1, 18) + yellow;
   const std::size_t from = run.output.find(marker);
   ASSERT_NE(from, std::string::npos);
   const std::size_t to = run.output.find("  $4995", from);
   ASSERT_NE(to, std::string::npos);
   const std::string shown = run.output.substr(from + marker.size(), to - from - marker.size());
-  EXPECT_LE(shown.size(), 19U);
-  EXPECT_GE(shown.size(), std::min<std::size_t>(word.size(), 16));
+  EXPECT_EQ(printable(shown), shown) << testing::visible(shown);
+  EXPECT_LE(columns(shown), 16U);
+  EXPECT_GE(columns(shown), std::min<std::size_t>(columns(word), 4));
   EXPECT_TRUE(word.starts_with(shown)) << testing::visible(shown);
 }
 
@@ -264,7 +267,8 @@ TEST(Hostile, AHugeNameIsCutAndNotKept) {
       // Ended by the end of the input, the name is seated all the same, and
       // the game ends at the first question.
       const std::size_t tables = ending.empty() ? 1 : 2;
-      EXPECT_EQ(testing::occurrences(run.output, nameline(word.substr(0, 19))), tables);
+      // Of the 19 bytes kept, the name line shows the 16 that fit before $4995.
+      EXPECT_EQ(testing::occurrences(run.output, nameline(word.substr(0, 16))), tables);
       EXPECT_TRUE(run.output.ends_with(ending.empty() ? cardprompt : handprompt))
           << testing::visible(tail(run.output));
       // Kept whole, the word alone would take ten megabytes more than a

@@ -16,13 +16,14 @@
 #include "e2e/pipes.h"
 #include "e2e/terminal.h"
 #include "support/bytes.h"
+#include "terminal/anscolor.h"
 
 namespace guts::e2e {
 namespace {
 
 // What the game writes when a signal ends it at a table: colours off, the
-// cursor on the row below the table.
-constexpr std::string_view leavetable = "\x1b[0m\x1b[24;1H";
+// cursor shown on the row below the table.
+constexpr std::string_view leavetable = "\x1b[0m\x1b[?25h\x1b[24;1H";
 
 std::string trimmed(std::string_view s) {
   return std::string(s.substr(0, s.find_last_not_of(' ') + 1));
@@ -69,8 +70,8 @@ void seated(terminal& t) {
 void firsttable(terminal& t) {
   ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
   t.type("Ann\r");
-  // The terminal turns the line feed into a carriage return and a line feed.
-  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37m\r\n";
+  // On a terminal the drawing ends with a move to row 25, not line feeds.
+  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37m\x1b[25;1H";
   ASSERT_TRUE(t.waituntil([&] { return t.transcript().find(closing) != std::string::npos; }))
       << t.screen();
 }
@@ -106,26 +107,28 @@ TEST(Manners, TheTableOn24RowsIsTheTableOn25) {
     }
   }
   for (terminal* t : both) EXPECT_EQ(t->waitexit(), 0);
-  EXPECT_EQ(on24.scrolled(), 0);
+  // Only the line end after the summary, on the bottom row of 24.
+  EXPECT_EQ(on24.scrolled(), 1);
   EXPECT_EQ(on25.scrolled(), 0);
 }
 
-TEST(Manners, KeysTypedDuringAPauseWaitUnseenForTheNextQuestions) {
+TEST(Manners, KeysTypedDuringAPauseShowAfterTheirQuestionWhenTaken) {
   terminal t(24, 80);
   startgame(t, slowtime);
   firsttable(t);
-  // An empty line, the answer to the card question, then to the hand
-  // question: the game ends without another key.
-  t.type("\ry\rn\r");
-  EXPECT_EQ(t.waitexit(), 0);
+  // An empty line, the answer to the card question, then the answer to the
+  // hand question, its Enter still to come.
+  t.type("\ry\rn");
+  ASSERT_TRUE(t.waitforrow(23, std::string(handprompt) + "n")) << t.screen();
   EXPECT_EQ(t.scrolled(), 0);
   EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
   EXPECT_NE(t.text(18, 25, 6), "Folded") << t.screen();
-  // The showdown's table has no question on row 22; its own stands unanswered.
+  // The showdown's table has no question on row 22.
   EXPECT_EQ(t.row(22), "");
-  EXPECT_EQ(t.row(23), trimmed(handprompt));
   EXPECT_EQ(t.row(24), "");
-  EXPECT_EQ(t.cursor(), std::make_pair(23, 22));
+  EXPECT_EQ(t.cursor(), std::make_pair(23, 23));
+  t.type("\r");
+  EXPECT_EQ(t.waitexit(), 0);
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 
@@ -183,6 +186,135 @@ INSTANTIATE_TEST_SUITE_P(Manners, Endings,
                                            ending{"SighupDuringAPause", SIGHUP, "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every way out of a game at a table of 80x25: the keys or the signal that
+// end it, at the question named.
+struct wayout {
+  const char* name;
+  std::string_view at;  // the question it ends at
+  std::string keys;     // typed there; a signal when empty
+  int sig;              // the signal, or 0
+  bool summed;          // whether the summary line belongs
+};
+
+void PrintTo(const wayout& w, std::ostream* os) {
+  *os << w.name;
+}
+
+class WaysOut : public ::testing::TestWithParam<wayout> {};
+
+TEST_P(WaysOut, LeaveAFreshLineInTheDefaultColoursWithTheCursorShown) {
+  const wayout& w = GetParam();
+  terminal t;
+  startgame(t);
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  if (w.at != nameprompt) {
+    t.type("Ann\r");
+    ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  }
+  if (w.at == handprompt) {
+    t.type("n\r");
+    ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  }
+  EXPECT_TRUE(t.waituntil([&] { return t.cursorvisible(); })) << "at the question";
+  if (w.sig != 0) {
+    t.signal(w.sig);
+  } else {
+    t.type(w.keys);
+  }
+  EXPECT_EQ(t.waitexit(), w.sig == 0 ? 0 : 128 + w.sig);
+  EXPECT_EQ(t.scrolled(), 0);
+  EXPECT_EQ(t.pen().colour, -1);
+  EXPECT_FALSE(t.pen().bold);
+  EXPECT_TRUE(t.cursorvisible());
+  EXPECT_TRUE(same(t.settings(), t.found()));
+  const auto [row, column] = t.cursor();
+  EXPECT_EQ(column, 1);
+  EXPECT_EQ(t.row(row), "") << t.screen();
+  const std::string summary = t.row(row - 1);
+  if (w.summed) {
+    // The table stays whole above it.
+    EXPECT_EQ(row, 25);
+    EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
+    EXPECT_TRUE(std::regex_match(
+        summary,
+        std::regex(
+            R"(Ann leaves the table with \$[0-9,]+ after 1 round \(([-+][0-9,]+|even)\)\.)")))
+        << summary;
+    EXPECT_EQ(t.at(row - 1, 1).colour, -1);
+  } else {
+    EXPECT_EQ(t.screen().find("leaves the table"), std::string::npos) << t.screen();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manners, WaysOut,
+    ::testing::Values(wayout{"NoMoreHands", handprompt, "n\r", 0, true},
+                      wayout{"CtrlDAtTheName", nameprompt, "\x04", 0, false},
+                      wayout{"CtrlDAtTheCardQuestion", cardprompt, "\x04", 0, true},
+                      wayout{"CtrlDAtTheHandQuestion", handprompt, "\x04", 0, true},
+                      wayout{"CtrlDAfterEditing", cardprompt, "yes\x15\x04", 0, true},
+                      wayout{"Sigint", cardprompt, "", SIGINT, false},
+                      wayout{"Sigterm", handprompt, "", SIGTERM, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A resize that leaves the window too small, at a question with an answer
+// half typed, then back: the same screen cell by cell, the answer still
+// there, the cursor after it, and the game goes on.
+TEST(Manners, AResizeRedrawsTheScreenAsItWas) {
+  terminal t;
+  startgame(t);
+  seated(t);
+  t.type("yx");
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();
+  std::vector<std::string> before;
+  for (int r = 1; r <= t.rows(); ++r) before.push_back(look(t, r));
+  const std::pair<int, int> cursor = t.cursor();
+  t.resize(20, 70);
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 80x24 or larger; the window is 70x20.")) << t.screen();
+  t.resize(25, 80);
+  ASSERT_TRUE(t.waituntil([&] {
+    std::vector<std::string> now;
+    for (int r = 1; r <= t.rows(); ++r) now.push_back(look(t, r));
+    return now == before && t.cursor() == cursor;
+  })) << t.screen();
+  EXPECT_TRUE(t.cursorvisible());
+  // The line is edited on as without the resize: the user stays in.
+  t.type("\x7f\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  EXPECT_NE(t.text(18, 25, 6), "Folded") << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
+// Enter alone, blanks and Backspace at each question of a 24-row window:
+// nothing scrolls, the question stays on its row, and the answer is the
+// character left.
+TEST(Manners, TypingAtAQuestionNeverMovesTheTable) {
+  terminal t(24, 80);
+  startgame(t);
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  const std::string stray = std::string(10, '\r') + "   x\x7f\x7f \r";
+  t.type(stray + "Ann\r");
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  EXPECT_EQ(t.row(1).substr(0, 6), "Sam  $") << t.screen();
+  for (const auto& [row, question, answer] :
+       {std::tuple{22, cardprompt, "yx\x7f\r"}, std::tuple{23, handprompt, "nx\x7f\r"}}) {
+    ASSERT_TRUE(t.waitforrow(row, question)) << t.screen();
+    t.type(stray);
+    t.type(std::string_view(answer).substr(0, 2));
+    ASSERT_TRUE(t.waitforrow(row, std::string(question) + answer[0] + answer[1])) << t.screen();
+    EXPECT_EQ(t.scrolled(), 0);
+    EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
+    EXPECT_TRUE(t.row(row).starts_with(trimmed(question))) << t.screen();
+    EXPECT_EQ(t.cursor(), std::make_pair(row, static_cast<int>(question.size()) + 3));
+    t.type(std::string_view(answer).substr(2));
+  }
+  EXPECT_EQ(t.waitexit(), 0);
+  // Backspace took the x: the user stayed in with the y.
+  EXPECT_EQ(t.transcript().find(std::string(white) + "Folded" + std::string(27, ' ')),
+            std::string::npos);
+}
+
 TEST(Manners, AHangupEndsTheGameBySighup) {
   for (const bool pause : {false, true}) {
     terminal t;
@@ -216,8 +348,9 @@ TEST_P(Suspend, StopsWithTheTerminalAsFoundAndComesBackWithTheTable) {
   // The shell writes over the screen while the game is stopped.
   t.show("\r\n[1]+  Stopped                 guts\r\n$ fg\r\nguts\r\n");
   t.signal(SIGCONT);
-  ASSERT_TRUE(t.waituntil([&] { return t.state() != 'T' && echoes(t.settings()) == !pause; }))
-      << "echo " << (pause ? "on" : "off") << " after the game went on";
+  ASSERT_TRUE(t.waituntil([&] { return t.state() != 'T' && !same(t.settings(), t.found()); }))
+      << "the game's settings after it went on";
+  EXPECT_FALSE(echoes(t.settings()));
   if (pause) {
     ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
   } else {

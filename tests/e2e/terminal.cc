@@ -162,6 +162,12 @@ terminal::terminal(int rows, int columns) : rows_(rows), columns_(columns) {
       ++static_cast<terminal*>(user)->scrolled_;
       return 1;
     };
+    c.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+      if (prop == VTERM_PROP_CURSORVISIBLE) {
+        static_cast<terminal*>(user)->cursorvisible_ = value->boolean != 0;
+      }
+      return 1;
+    };
     return c;
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);

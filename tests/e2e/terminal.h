@@ -101,6 +101,8 @@ class terminal {
   std::pair<int, int> cursor() const;
   // The colours and boldness that text written now would get.
   cell pen() const;
+  // Whether the cursor shows.
+  bool cursorvisible() const { return cursorvisible_; }
   // How many rows have scrolled off the top of the screen.
   int scrolled() const { return scrolled_; }
   // Every byte the program has written so far.
@@ -125,6 +127,7 @@ class terminal {
   pid_t game_ = -1;   // the program
   termios found_{};
   int scrolled_ = 0;
+  bool cursorvisible_ = true;
   std::optional<int> status_;
   std::string transcript_;
 };

@@ -1,0 +1,99 @@
+#include "platform/lineeditor.h"
+
+#include <utility>
+
+#include "terminal/anscolor.h"
+#include "terminal/printable.h"
+
+namespace guts {
+namespace {
+
+constexpr bool iscontinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+constexpr bool isblank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// A key that the terminal names, unless the name is disabled.
+constexpr bool is(char key, char named) {
+  return named != '\0' && key == named;
+}
+
+}  // namespace
+
+lineeditor::lineeditor(editkeys keys, sink out) : keys_(keys), out_(std::move(out)) {}
+
+void lineeditor::open(field where) {
+  const bool same = where.row == where_.row && where.column == where_.column;
+  where_ = where;
+  text_.clear();
+  if (same) redraw();
+  shown_ = false;
+}
+
+lineeditor::outcome lineeditor::feed(char key) {
+  if (key == '\n' || key == '\r') {
+    done_ = text_ + key;
+    return outcome::line;
+  }
+  if (is(key, keys_.endoffile)) {
+    if (text_.empty()) return outcome::end;
+    // As a terminal does: the text goes on without a line end.
+    done_ = text_;
+    return outcome::line;
+  }
+  if (is(key, keys_.erase) || key == '\b' || key == '\x7f') {
+    erasecharacter();
+  } else if (is(key, keys_.kill)) {
+    text_.clear();
+  } else if (is(key, keys_.worderase)) {
+    eraseword();
+  } else if (text_.size() < longest) {
+    text_ += key;
+  } else {
+    return outcome::editing;
+  }
+  redraw();
+  return outcome::editing;
+}
+
+std::string lineeditor::take() {
+  text_.clear();
+  return std::exchange(done_, {});
+}
+
+void lineeditor::erasecharacter() {
+  // A UTF-8 character goes as a whole: its continuation bytes and its lead.
+  std::size_t n = text_.size();
+  for (int k = 0; k < 3 && n > 0 && iscontinuation(text_[n - 1]); ++k) --n;
+  text_.resize(n > 0 ? n - 1 : 0);
+}
+
+void lineeditor::eraseword() {
+  std::size_t n = text_.size();
+  while (n > 0 && isblank(text_[n - 1])) --n;
+  while (n > 0 && !isblank(text_[n - 1])) --n;
+  text_.resize(n);
+}
+
+std::string drawfield(field where, std::string_view text) {
+  const std::string shown = printable(text);
+  const auto room = static_cast<std::size_t>(where.width > 1 ? where.width - 1 : 0);
+  return std::string(cursorto(where.column, where.row).text()) +
+         std::string(lastcolumns(shown, room)) + std::string(erasetoend);
+}
+
+std::string lineeditor::drawing() const {
+  return drawfield(where_, text_);
+}
+
+void lineeditor::redraw() {
+  // An empty field that shows nothing stays as the screen has it.
+  if (text_.empty() && !shown_) return;
+  if (out_) out_(drawing());
+  shown_ = !text_.empty();
+}
+
+}  // namespace guts

@@ -1,0 +1,78 @@
+// A line typed at a question, edited as a terminal in canonical mode would
+// edit it and shown in the question's own row: pure logic over a stream of
+// keys and a sink for the bytes that draw the row, so that any platform that
+// delivers keys can use it. The finished line is handed over with its line
+// end, for the answer rule to read exactly what a terminal would have passed
+// on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace guts {
+
+// The keys that edit a line, as the terminal names them; 0 disables one.
+// Backspace and Ctrl-H always erase a character as well.
+struct editkeys {
+  char erase = '\x7f';      // the last character
+  char kill = '\x15';       // Ctrl-U: the whole line
+  char worderase = '\x17';  // Ctrl-W: the last word
+  char endoffile = '\x04';  // Ctrl-D: the end of the input on an empty line
+};
+
+// Where a line shows: a row from a column on, in so many columns. The text
+// takes at most one column less, so that the cursor after it stays in the
+// row; a longer line shows its end.
+struct field {
+  std::int16_t row = 1;
+  std::int16_t column = 1;
+  std::int16_t width = 1;
+};
+
+// The bytes that draw a text in a field: what is not printable shows as '?',
+// and a text too long for the field shows its end.
+std::string drawfield(field where, std::string_view text);
+
+class lineeditor {
+ public:
+  enum class outcome { editing, line, end };
+  using sink = std::function<void(std::string_view)>;
+
+  lineeditor(editkeys keys, sink out);
+
+  // Starts an empty line in that field; it is drawn empty only when it
+  // showed a line before.
+  void open(field where);
+  // One key: edits the line and draws it again. A line end finishes the line
+  // (line), as does the end-of-file key after some text; on an empty line
+  // that key is the end of the input (end).
+  outcome feed(char key);
+  // The finished line, with the line end typed; the editor is empty again.
+  std::string take();
+  // The line as typed so far.
+  std::string_view text() const { return text_; }
+  // Draws the field again, as after the screen was redrawn; an empty field
+  // that showed nothing is left alone.
+  void redraw();
+  // The bytes that draw the field with its text.
+  std::string drawing() const;
+
+  // As long as a terminal lets a line grow; further keys are dropped.
+  static constexpr std::size_t longest = 4095;
+
+ private:
+  void erasecharacter();
+  void eraseword();
+
+  editkeys keys_;
+  sink out_;
+  field where_;
+  std::string text_;
+  std::string done_;
+  bool shown_ = false;  // the field shows some text
+};
+
+}  // namespace guts

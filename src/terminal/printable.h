@@ -1,0 +1,25 @@
+// Text from outside the game (the user's name, the keys typed at a question)
+// made safe to show: a terminal must never take it for a control. Every
+// character that is not printable text, a C0 control, DEL, a C1 control or a
+// byte that is not part of valid UTF-8, shows as '?'. Printable text counts
+// one column a character.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace guts {
+
+// The text as shown: every character that is not printable replaced by '?'.
+std::string printable(std::string_view text);
+
+// The number of characters of a printable text.
+std::size_t columns(std::string_view text);
+
+// The first or the last count characters of a printable text, cut at a
+// character boundary; the whole text when it is shorter.
+std::string_view firstcolumns(std::string_view text, std::size_t count);
+std::string_view lastcolumns(std::string_view text, std::size_t count);
+
+}  // namespace guts
