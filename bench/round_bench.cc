@@ -61,7 +61,7 @@ class answers : public std::streambuf {
   std::string text_;
 };
 
-void nopause(std::int16_t) {}
+void nopause(milliseconds) {}
 
 // The game as it stands after the name prompt.
 void freshgame() {

@@ -31,7 +31,7 @@ bool watch() {
   return current->check.rounds < maxrounds;
 }
 
-void nosleep(std::int16_t /*seconds*/) {}
+void nosleep(guts::milliseconds /*length*/) {}
 
 }  // namespace
 

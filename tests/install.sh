@@ -18,6 +18,10 @@ checklayout() {
     [ "$other" = "$bindir" ] || [ ! -e "$root/$other/guts" ] || fail "guts also installed in $root/$other"
   done
   "$root/$bindir/guts" </dev/null >/dev/null || fail "$root/$bindir/guts fails with no input"
+  "$root/$bindir/guts" --help | grep -q '^usage: guts ' || fail "$root/$bindir/guts --help shows no usage"
+  local status=0
+  "$root/$bindir/guts" foo </dev/null >/dev/null 2>&1 || status=$?
+  [ "$status" = 64 ] || fail "$root/$bindir/guts foo exits with $status, not 64"
 
   local page=$root/share/man/man6/guts.6.gz
   [ -f "$page" ] || fail "no manual page $page"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The manual page formats without a single warning and names this version.
+# The manual page formats without a single warning, names this version and
+# documents every option and environment variable.
 # usage: manpage.sh GROFF PAGE VERSION
 set -euo pipefail
 groff=$1 page=$2 version=$3
@@ -17,3 +18,7 @@ case "$header" in
   *"\"guts $version\""*) ;;
   *) echo "$page: header '$header' does not name guts $version"; exit 1 ;;
 esac
+
+for name in '\-\-deal' '\-\-fast' '\-\-glyphs' '\-\-help' '\-\-version' NO_COLOR TERM; do
+  grep -qF -- "$name" "$page" || { echo "$page does not document $name"; exit 1; }
+done

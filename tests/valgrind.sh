@@ -12,7 +12,7 @@ checks=(--error-exitcode=1 --leak-check=full --show-leak-kinds=all --errors-for-
 # Stays, folds, stays twice, and stops after the fourth round.
 session=$'Ann\ny\ny\nn\ny\ny\ny\ny\nn\n'
 out=$(printf '%s' "$session" |
-  TZ=UTC LD_PRELOAD="$libfaketime" FAKETIME='@2026-12-22 12:00:00 x100' \
+  LC_ALL=C.UTF-8 TZ=UTC LD_PRELOAD="$libfaketime" FAKETIME='@2026-12-22 12:00:00 x100' \
     "$valgrind" "${checks[@]}" "$guts")
 rounds=$(grep -o 'Another hand? (Y,N):' <<<"$out" | wc -l)
 [ "$rounds" -eq 4 ] || { echo "the session played $rounds rounds, not 4"; exit 1; }

@@ -1,8 +1,8 @@
 // The page: a terminal emulator (xterm.js) holding the game, compiled to
 // WebAssembly (guts.js, guts.wasm). The game writes its bytes to the
 // emulator and waits for keys here; this script holds the keys typed until
-// the game reads them, picks the deal, and offers another game once one has
-// ended.
+// the game reads them, hands on the deal the address asks for, and offers
+// another game once one has ended.
 'use strict';
 
 (() => {
@@ -31,11 +31,9 @@
   const again = document.getElementById('again');
   const encoder = new TextEncoder();
 
-  // The deal: ?deal=N, or else the clock's seconds.
+  // What the address asks for as ?deal=; the game reads the number.
   function deal() {
-    const asked = new URLSearchParams(location.search).get('deal');
-    if (asked !== null && /^[0-9]+$/.test(asked)) return Number(asked);
-    return Math.floor(Date.now() / 1000);
+    return new URLSearchParams(location.search).get('deal') ?? '';
   }
 
   // One game: a fresh instance of the module with its own key queue.

@@ -48,7 +48,7 @@ TEST(Card, FacesAreExact) {
 }
 
 TEST(Card, FacesInThisBuildsGlyphs) {
-  if (cp437build) {
+  if (buildglyphs == glyphset::cp437) {
     EXPECT_EQ(drawn({10, 4, 1}),
               "\x1b[0;37m\x06"
               "10 ");

@@ -3,6 +3,7 @@
 // rule here and every part of the game, its tests and its checks follow.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "cards/category.h"
@@ -16,14 +17,14 @@ inline constexpr std::int16_t ante = 5;
 // The cards each player is dealt; staying in takes one more.
 inline constexpr std::int16_t cardsdealt = 5;
 
-// The pauses of a round, in seconds: after the first table, after each
+// The pauses of a round: after the first table, after each
 // computer player's decision, before "Another card", after a computer player
 // comes back in, and before "Another hand".
-inline constexpr std::int16_t tablepause = 1;
-inline constexpr std::int16_t decisionpause = 1;
-inline constexpr std::int16_t cardpause = 2;
-inline constexpr std::int16_t comebackpause = 2;
-inline constexpr std::int16_t handpause = 3;
+inline constexpr std::chrono::seconds tablepause{1};
+inline constexpr std::chrono::seconds decisionpause{1};
+inline constexpr std::chrono::seconds cardpause{2};
+inline constexpr std::chrono::seconds comebackpause{2};
+inline constexpr std::chrono::seconds handpause{3};
 
 // A computer player's chances are counted in draws out of seven: a random
 // number mod draws.

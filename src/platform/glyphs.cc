@@ -1,23 +1,45 @@
 #include "platform/glyphs.h"
 
-#include <array>
-
 namespace guts {
 namespace {
 
-// Indexed by suit; index 0 is no suit.
-constexpr std::array<std::string_view, 5> cp437suits = {"", "\x03", "\x04", "\x05", "\x06"};
-constexpr std::array<std::string_view, 5> utf8suits = {"", "\u2665", "\u2666", "\u2663", "\u2660"};
+glyphset current = buildglyphs;
+
+const glyphs& of(glyphset set) {
+  return glyphtable[static_cast<std::size_t>(set)];
+}
 
 }  // namespace
 
-std::string_view suitglyph(std::int16_t suit, bool cp437) {
-  if (suit < 1 || suit > 4) return {};
-  return cp437 ? cp437suits[suit] : utf8suits[suit];
+std::optional<glyphset> glyphsetnamed(std::string_view name) {
+  for (std::size_t i = 0; i < glyphtable.size(); ++i)
+    if (glyphtable[i].name == name) return static_cast<glyphset>(i);
+  return std::nullopt;
 }
 
-std::string_view backglyph(bool cp437) {
-  return cp437 ? "\x91" : "\u00e6";
+std::string_view suitglyph(std::int16_t suit, glyphset set) {
+  if (suit < 1 || suit > 4) return {};
+  return of(set).suits[static_cast<std::size_t>(suit)];
+}
+
+std::string_view backglyph(glyphset set) {
+  return of(set).back;
+}
+
+void useglyphs(glyphset set) {
+  current = set;
+}
+
+glyphset currentglyphs() {
+  return current;
+}
+
+std::string_view suitglyph(std::int16_t suit) {
+  return suitglyph(suit, current);
+}
+
+std::string_view backglyph() {
+  return backglyph(current);
 }
 
 }  // namespace guts

@@ -5,19 +5,24 @@
 namespace guts {
 namespace {
 
-sleeper current = sleepseconds;
+sleeper current = sleepfor;
+bool hurried = false;
 
 }  // namespace
 
 sleeper setsleeper(sleeper s) {
   sleeper old = current;
-  current = s ? s : sleepseconds;
+  current = s ? s : sleepfor;
   return old;
 }
 
-void pause(std::int16_t seconds) {
+void hurry(bool on) {
+  hurried = on;
+}
+
+void pause(milliseconds length) {
   std::cout.flush();
-  current(seconds);
+  current(hurried ? length / 4 : length);
 }
 
 }  // namespace guts

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cards/deck.h"
+#include "cards/rules.h"
 #include "e2e/prompts.h"
 #include "state/game.h"
 #include "support/bytes.h"
@@ -414,8 +415,8 @@ TEST_F(Round, SettlementSaturatesInsteadOfWrapping) {
 // Checked at the pause before every "Another hand?", after the settlement.
 bool balanced = true;
 bool saturated = false;
-void checkmoney(std::int16_t seconds) {
-  if (seconds != 3) return;
+void checkmoney(milliseconds length) {
+  if (length != rules::handpause) return;
   bool atbound = pot == std::numeric_limits<std::uint32_t>::max();
   for (std::int16_t s = 1; s <= players; ++s) {
     atbound = atbound || player[s].money == std::numeric_limits<std::int32_t>::max() ||

@@ -33,16 +33,17 @@ std::time_t calendartime() {
 std::int16_t discards(std::time_t timer) {
   // The full time, not a 32-bit cut of it: the count keeps running through
   // 2038. A time before 1970 counts from the bottom of its cycle as well.
-  constexpr std::time_t cycle = 5003;
+  constexpr std::time_t cycle = deals;
   return static_cast<std::int16_t>((timer % cycle + cycle) % cycle);
 }
 
-int start(timesource clock) {
+int start(timesource clock, const settings& game) {
+  const inforce held(game);
   openconsole();
   openscreen();
   // Every run starts from the generator's fixed state: the clock only picks
   // one of 5003 places in the sequence to start playing from.
-  const std::int16_t count = discards(clock());
+  const std::int16_t count = game.deal ? *game.deal : discards(clock());
   for (std::int16_t i = 1; i <= count; ++i) randomnumber();
   wild.loweston();
   askname();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "round/settings.h"
+
 namespace guts {
 
 // Where the start reads the calendar time, in seconds.
@@ -18,7 +20,8 @@ std::time_t calendartime();
 std::int16_t discards(std::time_t timer);
 
 // Runs the whole program and returns its exit status, 0. When the input ends
-// at the name prompt the game ends without a round played.
-int start(timesource clock);
+// at the name prompt the game ends without a round played. A deal given in
+// the settings takes the place of the clock's count.
+int start(timesource clock, const settings& game = {});
 
 }  // namespace guts

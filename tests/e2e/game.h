@@ -21,7 +21,8 @@ inline constexpr const char* carefultime = "@2026-12-22 12:00:00 x10";
 // before the first question is three and a half real seconds.
 inline constexpr const char* slowtime = "@2026-12-22 12:00:00 x2";
 
-// The settings that run the game under faketime at that time.
+// The settings that run the game under faketime at that time, in a UTF-8
+// locale and a terminal that places the cursor whatever the tests inherit.
 inline std::vector<std::string> fakedclock(const char* time) {
   // The sanitizer runtime is not first among the libraries once faketime is
   // preloaded; that is expected here. The sanitizer's allocator reads the
@@ -32,8 +33,12 @@ inline std::vector<std::string> fakedclock(const char* time) {
   // faketime always starts outside it, whatever the binary's layout.
   std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1";
   if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + inherited;
-  return {std::string("LD_PRELOAD=") + GUTS_FAKETIME_LIBRARY, std::string("FAKETIME=") + time,
-          "TZ=UTC", asan};
+  return {std::string("LD_PRELOAD=") + GUTS_FAKETIME_LIBRARY,
+          std::string("FAKETIME=") + time,
+          "TZ=UTC",
+          asan,
+          "LC_ALL=C.UTF-8",
+          "TERM=xterm"};
 }
 
 inline void startgame(terminal& t, const char* time = pinnedtime) {

@@ -81,10 +81,13 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   int reader = out[0];
   // A reader that wants nothing is gone before the game's first byte.
   if (setup.readfirst == 0) closefd(reader);
-  std::vector<std::string> env = environmentwith(fakedclock(setup.time));
+  std::vector<std::string> settings = fakedclock(setup.time);
+  settings.insert(settings.end(), setup.environment.begin(), setup.environment.end());
+  std::vector<std::string> env = environmentwith(settings);
   std::vector<char*> envp = pointers(env);
-  std::string binary = GUTS_BINARY;
-  std::array<char*, 2> argv = {binary.data(), nullptr};
+  std::vector<std::string> args = {GUTS_BINARY};
+  args.insert(args.end(), setup.options.begin(), setup.options.end());
+  std::vector<char*> argv = pointers(args);
   // Closed by the exec: from then on the process's memory is the game's.
   int started[2] = {-1, -1};
   EXPECT_EQ(pipe2(started, O_CLOEXEC), 0);

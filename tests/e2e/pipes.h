@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/game.h"
 
@@ -27,6 +28,9 @@ struct pipesetup {
   // otherwise the default, which ends it.
   bool ignorepipe = false;
   const char* time = pinnedtime;
+  // The game's options, and settings NAME=value put over the faked clock's.
+  std::vector<std::string> options;
+  std::vector<std::string> environment;
   std::chrono::milliseconds deadline{60000};
 };
 

@@ -133,7 +133,14 @@ std::vector<std::string> environmentwith(const std::vector<std::string>& setting
     for (const auto& s : settings) overridden = overridden || nameof(s) == nameof(entry);
     if (!overridden) env.push_back(entry);
   }
-  env.insert(env.end(), settings.begin(), settings.end());
+  // Of two settings of one name the later wins.
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    bool later = false;
+    for (std::size_t j = i + 1; j < settings.size(); ++j)
+      later = later || nameof(settings[j]) == nameof(settings[i]);
+    // A NAME alone, without a value, only takes the inherited one away.
+    if (!later && settings[i].find('=') != std::string::npos) env.push_back(settings[i]);
+  }
   return env;
 }
 

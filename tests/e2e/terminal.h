@@ -26,7 +26,8 @@ namespace guts::e2e {
 using std::chrono::milliseconds;
 
 // The environment of this process with the settings given as NAME=value put
-// over it.
+// over it; of two settings of one name the later wins, and a NAME alone
+// without "=value" unsets it.
 std::vector<std::string> environmentwith(const std::vector<std::string>& settings);
 
 // Pointers to the strings' bytes, ended by a null one, as execve wants.

@@ -31,8 +31,11 @@ inline std::string pausemark(int seconds) {
   return "{pause " + std::to_string(seconds) + "}";
 }
 
-inline void markpause(std::int16_t seconds) {
-  std::cout << pausemark(seconds);
+// Whole seconds as the game always paused; a hurried pause in milliseconds.
+inline void markpause(milliseconds length) {
+  const auto ms = length.count();
+  std::cout << (ms % 1000 == 0 ? pausemark(static_cast<int>(ms / 1000))
+                               : "{pause " + std::to_string(ms) + " ms}");
 }
 
 // Numbers fed to the game in place of the generator, in the order it draws

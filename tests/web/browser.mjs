@@ -22,12 +22,11 @@ const [webdir, site, screens, artefacts, figuresfile] = process.argv.slice(2);
 const require = createRequire(path.join(path.resolve(webdir), 'package.json'));
 const puppeteer = require('puppeteer-core');
 
-// Two deals, by the second the clock shows: one where the user stays in to
-// the showdown, one where the user folds; the names try Backspace and a
-// character of two bytes.
+// Two deals: one where the user stays in to the showdown, one where the
+// user folds; the names try Backspace and a character of two bytes.
 const games = [
-  { seconds: 1797854400, name: 'Annx\x7f', answer: 'y' },
-  { seconds: 1797858000, name: 'Zoë', answer: 'n' },
+  { deal: 1335, name: 'Annx\x7f', answer: 'y' },
+  { deal: 4935, name: 'Zoë', answer: 'n' },
 ];
 const prompts = ['Please enter your first name:', 'Another card (y,N)?', 'Another hand? (Y,N):'];
 const showdown = 2; // the screen taken at the last prompt
@@ -132,7 +131,7 @@ function check(ok, what, detail = []) {
 // Plays one game in a fresh page; returns its measurements.
 async function play(browser, url, game) {
   const steps = script(game);
-  const expected = JSON.parse(execFileSync(screens, [String(game.seconds), ...steps.flat()],
+  const expected = JSON.parse(execFileSync(screens, [String(game.deal), ...steps.flat()],
     { encoding: 'utf8' }));
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 760 });
@@ -146,8 +145,8 @@ async function play(browser, url, game) {
   });
   page.on('response', (r) => { bytes += Number(r.headers()['content-length'] || 0); });
 
-  const label = `deal ${game.seconds}`;
-  await page.goto(`${url}?deal=${game.seconds}`);
+  const label = `deal ${game.deal}`;
+  await page.goto(`${url}?deal=${game.deal}`);
   const measured = {};
   for (let i = 0; i < steps.length; i++) {
     const [prompt, keys] = steps[i];
@@ -163,7 +162,7 @@ async function play(browser, url, game) {
     if (i === showdown) {
       measured.round = (await page.metrics()).TaskDuration - measured.start;
       fs.mkdirSync(artefacts, { recursive: true });
-      await page.screenshot({ path: path.join(artefacts, `showdown-${game.seconds}.png`) });
+      await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`) });
     }
     const got = await page.evaluate(readscreen);
     check(differences(expected[i], got).length === 0, `${label}: the screen at "${prompt}"`,
@@ -214,7 +213,7 @@ try {
   console.log(`the page's files: ${sizes.plain} bytes, ${sizes.packed} gzipped;`
     + ` served up to the name prompt: ${figures[0].bytes} bytes`);
   for (const [i, f] of figures.entries())
-    console.log(`deal ${games[i].seconds}: name prompt ${f.prompt.toFixed(0)} ms after navigation,`
+    console.log(`deal ${games[i].deal}: name prompt ${f.prompt.toFixed(0)} ms after navigation,`
       + ` a round ${(f.round * 1000).toFixed(1)} ms of the page's main thread`);
   if (figuresfile) {
     fs.writeFileSync(figuresfile, JSON.stringify({ ...sizes, served: figures[0].bytes,

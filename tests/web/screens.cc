@@ -1,16 +1,14 @@
 // The terminal edition's screens for a scripted game, for the browser test
 // to hold the web edition's against. Runs the real game in an 80x25
-// terminal with the clock pinned to the second given, so that it plays the
-// deal the page plays for ?deal= that second, and types the script's keys.
+// terminal, its pauses hurried by faketime, on the deal given, as the page
+// plays it for ?deal=, and types the script's keys.
 //
-//   guts_webscreens SECONDS [PROMPT KEYS]...
+//   guts_webscreens DEAL [PROMPT KEYS]...
 //
 // Waits for each prompt, takes the screen, types the keys; once the game
 // has ended takes the screen once more. Prints the screens as JSON: each
 // row's text and its ink, each with trailing blanks dropped.
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -68,26 +66,15 @@ std::string screenjson(const terminal& t) {
   return "{\"rows\":[" + rows + "],\"inks\":[" + inks + "]}";
 }
 
-// faketime's form of a time: the second, ten times fast, so that the pauses
-// pass quickly while the start still reads that second.
-std::string faked(std::time_t seconds) {
-  char text[64];
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  std::strftime(text, sizeof text, "@%Y-%m-%d %H:%M:%S x10", &utc);
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc % 2 != 0) {
-    std::cerr << "usage: " << argv[0] << " SECONDS [PROMPT KEYS]...\n";
+    std::cerr << "usage: " << argv[0] << " DEAL [PROMPT KEYS]...\n";
     return 2;
   }
-  const std::string time = faked(std::strtoll(argv[1], nullptr, 10));
   terminal t;
-  guts::e2e::startgame(t, time.c_str());
+  t.start({GUTS_BINARY, "--deal", argv[1]}, guts::e2e::fakedclock(guts::e2e::pinnedtime));
   std::vector<std::string> screens;
   for (int i = 2; i + 1 < argc; i += 2) {
     if (!t.waitfor(argv[i])) {

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <array>
+
 // Each call goes to the page's object that the game's module was made with
 // (Module.page); its methods are web/page.js's.
 namespace {
@@ -19,7 +21,12 @@ EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
   return keys.length;
 });
 
-EM_JS(double, pagedeal, (), { return Module.page.deal(); });
+// At most room bytes with the null that ends them; the length it takes.
+EM_JS(int, pagedeal, (char* into, int room), {
+  const asked = Module.page.deal();
+  stringToUTF8(asked, into, room);
+  return lengthBytesUTF8(asked);
+});
 
 EM_JS(void, pageended, (int status), { Module.page.ended(status); });
 
@@ -43,8 +50,12 @@ void sleep(std::int32_t milliseconds) {
   emscripten_sleep(static_cast<unsigned>(milliseconds));
 }
 
-std::time_t deal() {
-  return static_cast<std::time_t>(pagedeal());
+std::string dealasked() {
+  // Room for more than any deal: a text that does not fit is none.
+  std::array<char, 16> text{};
+  const int length = pagedeal(text.data(), static_cast<int>(text.size()));
+  if (length >= static_cast<int>(text.size())) return {};
+  return text.data();
 }
 
 void ended(int status) {

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
+#include <string>
 #include <string_view>
 
 namespace guts::page {
@@ -28,8 +28,9 @@ std::size_t readkeys(char* into, std::size_t room);
 // Waits that many milliseconds; the page goes on meanwhile.
 void sleep(std::int32_t milliseconds);
 
-// The deal: the page's ?deal=N, or else the page's clock in seconds.
-std::time_t deal();
+// What the page's address asks for as ?deal=, as written; empty when
+// nothing.
+std::string dealasked();
 
 // Tells the page that the game has ended, with its exit status.
 void ended(int status);

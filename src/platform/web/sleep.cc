@@ -4,8 +4,8 @@
 // In the page a pause hands the browser back its thread until the time is up.
 namespace guts {
 
-void sleepseconds(std::int16_t seconds) {
-  if (seconds > 0) page::sleep(std::int32_t{seconds} * 1000);
+void sleepfor(milliseconds length) {
+  if (length.count() > 0) page::sleep(static_cast<std::int32_t>(length.count()));
 }
 
 }  // namespace guts

@@ -1,0 +1,48 @@
+// How one game is played beyond its rules: which deal, how fast, with which
+// glyphs, and whether in colour. The Unix program fills the settings from its
+// command line and environment; another platform may fill them its own way.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+#include "platform/glyphs.h"
+#include "terminal/colourless.h"
+
+namespace guts {
+
+// The deals there are: a game starts at one of this many places in the
+// random sequence.
+inline constexpr std::int16_t deals = 5003;
+
+// The deal of a number written in decimal digits alone, 0 to deals - 1: the
+// command line's --deal and the page's ?deal= alike.
+std::optional<std::int16_t> dealof(std::string_view text);
+
+struct settings {
+  // How many random numbers are thrown away before the first deal, 0 to
+  // deals - 1; none: as many as the clock's count says.
+  std::optional<std::int16_t> deal;
+  bool fast = false;  // every pause a quarter of its length
+  glyphset glyphs = buildglyphs;
+  bool colour = true;
+};
+
+// The settings in force on standard output and the pauses for as long as it
+// lives; afterwards everything is as it was before.
+class inforce {
+ public:
+  explicit inforce(const settings& game);
+  ~inforce();
+  inforce(const inforce&) = delete;
+  inforce& operator=(const inforce&) = delete;
+
+ private:
+  glyphset glyphs_;
+  std::optional<colourless> filter_;
+  std::streambuf* out_ = nullptr;
+};
+
+}  // namespace guts
