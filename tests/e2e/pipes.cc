@@ -96,6 +96,7 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
     signal(SIGPIPE, setup.ignorepipe ? SIG_IGN : SIG_DFL);
     dup2(source, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
+    clearfaketime();
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -81,6 +85,7 @@ void passhangup(int) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  clearfaketime();
   execve(argv[0], argv, envp);
   _exit(127);
 }
@@ -142,6 +147,21 @@ std::vector<std::string> environmentwith(const std::vector<std::string>& setting
     if (!later && settings[i].find('=') != std::string::npos) env.push_back(settings[i]);
   }
   return env;
+}
+
+void clearfaketime() {
+  // The names faketime gives them, built on the stack: nothing is allocated
+  // between fork and exec.
+  std::array<char, 24> pid{};
+  std::to_chars(pid.data(), pid.data() + pid.size() - 1, getpid());
+  std::array<char, 64> name{};
+  auto named = [&](std::string_view prefix) {
+    char* end = std::copy(prefix.begin(), prefix.end(), name.begin());
+    std::copy(pid.begin(), pid.end(), end);
+    return name.data();
+  };
+  shm_unlink(named("/faketime_shm_"));
+  sem_unlink(named("/faketime_sem_"));
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {

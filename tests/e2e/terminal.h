@@ -33,6 +33,13 @@ std::vector<std::string> environmentwith(const std::vector<std::string>& setting
 // Pointers to the strings' bytes, ended by a null one, as execve wants.
 std::vector<char*> pointers(std::vector<std::string>& strings);
 
+// For the child of a fork, just before its exec: faketime names its shared
+// memory and semaphore after the pid of the process it starts in, and a
+// process killed by a signal leaves them behind. A later process given the
+// same pid would find them and end at once with status 1, so they go first;
+// this process holds that pid now, so whoever made them is gone.
+void clearfaketime();
+
 // One cell of the screen.
 struct cell {
   std::string text;     // the character shown, as UTF-8; a blank for an empty cell
