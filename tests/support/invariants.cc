@@ -330,7 +330,7 @@ faults invariants::afterround(std::string_view output) {
                     ", not a seat still in that none still in beats");
   }
   const std::string message =
-      best > 0 ? std::string(yellow) + std::string(nameof(player[best])) + " is the winner."
+      best > 0 ? std::string(yellow) + shownname(player[best]) + " is the winner."
                : std::string(yellow) + "Re-deal...";
   if (output.find(message) == std::string_view::npos) {
     found.push_back("the round does not say " + shown(message));
