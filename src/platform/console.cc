@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/lineeditor.h"
-
 #include "platform/tty.h"
+#include "terminal/printable.h"
 
 namespace guts {
 namespace {
@@ -116,19 +116,6 @@ bool skipwhite(std::istream& in) {
   }
 }
 
-// How many bytes the UTF-8 character that starts with lead takes; 1 for a
-// byte that starts no longer character.
-constexpr std::size_t sequencelength(unsigned char lead) {
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-constexpr bool iscontinuation(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 void openconsole() {
@@ -152,12 +139,10 @@ std::size_t wholecharacters(const char* text, std::size_t length) {
   // Step back over the continuation bytes at the end to the byte that leads
   // them; if its character needs more bytes than are left, drop it.
   std::size_t lead = length;
-  while (lead > 0 && length - lead < 3 &&
-         iscontinuation(static_cast<unsigned char>(text[lead - 1])))
-    --lead;
+  while (lead > 0 && length - lead < 3 && iscontinuation(text[lead - 1])) --lead;
   if (lead == 0) return length;
   --lead;
-  const std::size_t need = sequencelength(static_cast<unsigned char>(text[lead]));
+  const std::size_t need = sequencelength(text[lead]);
   return length - lead < need ? lead : length;
 }
 

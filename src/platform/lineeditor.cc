@@ -1,5 +1,6 @@
 #include "platform/lineeditor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "terminal/anscolor.h"
@@ -7,10 +8,6 @@
 
 namespace guts {
 namespace {
-
-constexpr bool iscontinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 constexpr bool isblank(char c) {
   return c == ' ' || c == '\t';
@@ -76,6 +73,11 @@ void lineeditor::eraseword() {
   while (n > 0 && isblank(text_[n - 1])) --n;
   while (n > 0 && !isblank(text_[n - 1])) --n;
   text_.resize(n);
+}
+
+field fieldtoedge(std::int16_t row, std::int16_t column, std::int16_t screencolumns) {
+  const auto width = static_cast<std::int16_t>(std::max(screencolumns - column + 1, 1));
+  return {row, column, width};
 }
 
 std::string drawfield(field where, std::string_view text) {

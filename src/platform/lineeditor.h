@@ -32,6 +32,10 @@ struct field {
   std::int16_t width = 1;
 };
 
+// The field from that place to the right edge of a screen so many columns
+// wide; at least one column.
+field fieldtoedge(std::int16_t row, std::int16_t column, std::int16_t screencolumns);
+
 // The bytes that draw a text in a field: what is not printable shows as '?',
 // and a text too long for the field shows its end.
 std::string drawfield(field where, std::string_view text);

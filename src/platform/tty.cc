@@ -5,7 +5,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -269,8 +268,7 @@ editkeys linekeys() {
 
 field fieldhere() {
   const screencopy::position p = screen.cursor();
-  const auto width = static_cast<std::int16_t>(std::max(needed.columns - p.column + 1, 1));
-  return {p.row, p.column, width};
+  return fieldtoedge(p.row, p.column, needed.columns);
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room) {

@@ -11,6 +11,21 @@
 
 namespace guts {
 
+// A byte that continues a UTF-8 character rather than starting one.
+constexpr bool iscontinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// How many bytes the UTF-8 character that starts with lead takes; 1 for a
+// byte that starts no longer character.
+constexpr std::size_t sequencelength(char lead) {
+  const auto c = static_cast<unsigned char>(lead);
+  if ((c & 0xE0) == 0xC0) return 2;
+  if ((c & 0xF0) == 0xE0) return 3;
+  if ((c & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
 // The text as shown: every character that is not printable replaced by '?'.
 std::string printable(std::string_view text);
 

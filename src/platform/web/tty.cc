@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <iostream>
 
 #include "platform/screencopy.h"
@@ -97,8 +96,7 @@ editkeys linekeys() {
 
 field fieldhere() {
   const screencopy::position p = screen.cursor();
-  const auto width = static_cast<std::int16_t>(std::max(needed.columns - p.column + 1, 1));
-  return {p.row, p.column, width};
+  return fieldtoedge(p.row, p.column, needed.columns);
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room) {
