@@ -14,7 +14,8 @@
 namespace guts {
 namespace {
 
-constexpr std::string_view usage = "usage: guts [-fhV] [-d deal] [-g unicode|ascii|cp437]\n";
+constexpr std::string_view usage =
+    "usage: guts [-fhV] [-b black|terminal] [-d deal] [-g unicode|ascii|cp437]\n";
 
 std::string help() {
   const std::string glyphdefault = buildglyphs == glyphset::cp437
@@ -23,6 +24,10 @@ std::string help() {
   return std::string(usage) +
          "Guts poker against four computer players, in an ANSI terminal.\n"
          "\n"
+         "  -b, --background black|terminal\n"
+         "                    what the colours stand on: black, as on the console the\n"
+         "                    game was made for (by default on a terminal), or the\n"
+         "                    terminal's own background\n"
          "  -d, --deal N      play deal N, 0 to " +
          std::to_string(deals - 1) +
          "; a normal game plays the deal of the\n"
@@ -37,13 +42,15 @@ std::string help() {
          "  -h, --help        show this help and exit\n"
          "  -V, --version     show the version and exit\n"
          "\n"
-         "NO_COLOR set and not empty: no colours. TERM names the terminal.\n"
+         "NO_COLOR set and not empty: no colours, and no background unless -b asks for\n"
+         "one. TERM names the terminal.\n"
          "Exit status: 0; " +
          std::to_string(usagestatus) + " after a usage error; " + std::to_string(terminalstatus) +
          " on a terminal that cannot place the cursor.\n";
 }
 
-constexpr std::array<option, 6> longoptions = {{
+constexpr std::array<option, 7> longoptions = {{
+    {"background", required_argument, nullptr, 'b'},
     {"deal", required_argument, nullptr, 'd'},
     {"fast", no_argument, nullptr, 'f'},
     {"glyphs", required_argument, nullptr, 'g'},
@@ -95,6 +102,9 @@ settings fromenvironment() {
   }
   const char* nocolour = std::getenv("NO_COLOR");
   game.colour = nocolour == nullptr || *nocolour == '\0';
+  // The black background is a mend for light terminals; a pipe or a file
+  // gets the bytes of the console, and NO_COLOR asks for no colour at all.
+  if (game.colour && isatty(STDOUT_FILENO) == 1) game.background = backdrop::black;
   return game;
 }
 
@@ -105,9 +115,16 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
   optind = 0;
   opterr = 0;
   for (;;) {
-    const int c = getopt_long(argc, argv, "+:d:fg:hV", longoptions.data(), nullptr);
+    const int c = getopt_long(argc, argv, "+:b:d:fg:hV", longoptions.data(), nullptr);
     if (c == -1) break;
     switch (c) {
+      case 'b':
+        if (const auto back = backdropnamed(optarg)) {
+          run.game.background = *back;
+        } else {
+          return usageerror(std::string("unknown background '") + optarg + "': black or terminal");
+        }
+        break;
       case 'd':
         run.game.deal = dealof(optarg);
         if (!run.game.deal)

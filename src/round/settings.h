@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/glyphs.h"
+#include "terminal/background.h"
 #include "terminal/colourless.h"
 
 namespace guts {
@@ -28,6 +29,8 @@ struct settings {
   bool fast = false;  // every pause a quarter of its length
   glyphset glyphs = buildglyphs;
   bool colour = true;
+  // What the colours stand on; the terminal's own unless asked for.
+  backdrop background = backdrop::terminal;
 };
 
 // The settings in force on standard output and the pauses for as long as it
