@@ -47,6 +47,19 @@ TEST(Options, SetWhatTheyNameOverTheDefaults) {
   }
 }
 
+TEST(Options, TheBackgroundIsBlackOrTheTerminals) {
+  EXPECT_EQ(read({"-b", "black"}).game.background, backdrop::black);
+  EXPECT_EQ(read({"--background=black", "--background", "terminal"}).game.background,
+            backdrop::terminal);
+  // The defaults given stand without the option: the terminal's own here.
+  EXPECT_EQ(read({"-f"}).game.background, backdrop::terminal);
+  const invocation run = read({"--background", "white"});
+  EXPECT_FALSE(run.play);
+  EXPECT_EQ(run.status, usagestatus);
+  EXPECT_TRUE(run.err.starts_with("guts: unknown background 'white': black or terminal\n"))
+      << run.err;
+}
+
 TEST(Options, TheFirstMistakeEndsTheReading) {
   const invocation run = read({"-g", "latin1", "-h"});
   EXPECT_FALSE(run.play);
