@@ -8,8 +8,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string_view>
+
+#include "platform/standardout.h"
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
@@ -174,9 +176,9 @@ invocation invoked(int argc, char* const argv[]) {
     if (std::string problem = terminalproblem(); !problem.empty())
       run = ending("", problem + "\n", terminalstatus);
   }
-  std::cout << run.out;
-  std::cerr << run.err;
-  std::cout.flush();
+  gameout << run.out;
+  tostandarderror(run.err);
+  gameout.flush();
   return run;
 }
 

@@ -1,6 +1,6 @@
 #include "terminal/anscolor.h"
 
-#include <iostream>
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
@@ -27,7 +27,7 @@ cursormove cursorto(std::int16_t x, std::int16_t y) {
 }
 
 void locate(std::int16_t x, std::int16_t y) {
-  std::cout << cursorto(x, y).text();
+  gameout << cursorto(x, y).text();
 }
 
 }  // namespace guts

@@ -4,6 +4,7 @@
 // option asks for it. The shell gets its own colours back at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,10 +18,10 @@ namespace {
 
 constexpr int black = 0;
 
-// The first cell of rows 1 to 23 that is not on black, as "row,column", or
-// empty when there is none.
+// The first cell of rows 1 to 23 (or of every row of a smaller window) that
+// is not on black, as "row,column", or empty when there is none.
 std::string offblack(const terminal& t) {
-  for (int r = 1; r <= 23; ++r)
+  for (int r = 1; r <= std::min(23, t.rows()); ++r)
     for (int c = 1; c <= t.columns(); ++c)
       if (t.at(r, c).background != black)
         return std::to_string(r) + "," + std::to_string(c) + "\n" + t.screen();
@@ -42,6 +43,9 @@ TEST(Background, EveryCellOfTheTableIsBlackAtEveryTurnOfTheGame) {
   // The echo of an answer, and the redraw after a resize, on black too.
   t.type("y");
   onblackat(t, 22, std::string(cardprompt) + "y");
+  // The notice of a window too small, and the table once it has grown.
+  t.resize(20, 70);
+  onblackat(t, 1, "guts needs 80x24 or larger; the window is 70x20.");
   t.resize(30, 100);
   ASSERT_TRUE(t.waituntil([&] { return t.row(22) == std::string(cardprompt) + "y"; }))
       << t.screen();
@@ -80,6 +84,10 @@ struct choice {
   bool background;
   bool foreground;
 };
+
+void PrintTo(const choice& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Choices : public ::testing::TestWithParam<choice> {};
 

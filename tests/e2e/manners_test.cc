@@ -70,8 +70,9 @@ void seated(terminal& t) {
 void firsttable(terminal& t) {
   ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
   t.type("Ann\r");
-  // On a terminal the drawing ends with a move to row 25, not line feeds.
-  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37m\x1b[25;1H";
+  // On a terminal the drawing ends with a move to row 25, not line feeds,
+  // and its colours stand on black.
+  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37;40m\x1b[25;1H";
   ASSERT_TRUE(t.waituntil([&] { return t.transcript().find(closing) != std::string::npos; }))
       << t.screen();
 }

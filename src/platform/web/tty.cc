@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
-#include <iostream>
+#include <cerrno>
 
 #include "platform/screencopy.h"
+#include "platform/standardout.h"
 #include "platform/web/page.h"
 #include "platform/writeall.h"
 #include "terminal/anscolor.h"
+#include "terminal/output.h"
 
 // The terminal's manners in the page: the emulator is the terminal, a fixed
 // window that no signal resizes, stops or ends. The game edits every line
@@ -17,13 +19,18 @@ namespace guts::tty {
 namespace {
 
 screencopy screen(STDOUT_FILENO);  // writes to the emulator (writeall)
-std::streambuf* original = nullptr;
+output::sink original;
 bool left = false;  // the screen is left for good
 bool table = false;
 cursormove belowtable;  // set once table is
 size needed;
 
 constexpr std::string_view freshline = "\r\n";
+
+// The emulator as the output's sink.
+bool toscreen(std::string_view bytes) {
+  return screen.send(bytes) || writefailed(errno);
+}
 
 // Colours off and the cursor shown, out of the table's way: the screen as
 // the game leaves it.
@@ -38,20 +45,20 @@ void leavescreen() {
 
 void begin() {
   page::open();
-  original = std::cout.rdbuf(&screen);
-  std::cout << hidecursor;
+  original = gameout.use({toscreen});
+  gameout << hidecursor;
 }
 
 void end() {
-  std::cout.flush();
+  gameout.flush();
   leavescreen();
   left = true;
-  std::cout.rdbuf(original);
+  gameout.use(original);
 }
 
 void farewell(std::string_view line) {
   if (left) return;
-  std::cout.flush();
+  gameout.flush();
   leavescreen();
   show(line);
   show(freshline);
@@ -59,7 +66,7 @@ void farewell(std::string_view line) {
 }
 
 void reading(bool on) {
-  std::cout << (on ? showcursor : hidecursor) << std::flush;
+  gameout << (on ? showcursor : hidecursor);
 }
 
 size windowsize() {
