@@ -16,7 +16,11 @@ std::optional<std::int16_t> dealof(std::string_view text) {
   return static_cast<std::int16_t>(n);
 }
 
-inforce::inforce(const settings& game) : glyphs_(currentglyphs()) {
+inforce::inforce(const settings& game)
+    : glyphs_(currentglyphs()),
+      views_(showviews({!game.plain, game.narration ? game.narration
+                                     : game.plain   ? sayline
+                                                    : nullptr})) {
   useglyphs(game.glyphs);
   hurry(game.fast);
   if (!game.colour) {
@@ -33,6 +37,7 @@ inforce::~inforce() {
   }
   hurry(false);
   useglyphs(glyphs_);
+  showviews(views_);
 }
 
 }  // namespace guts

@@ -1,5 +1,5 @@
 // How one game is played beyond its rules: which deal, how fast, with which
-// glyphs, and whether in colour. The Unix program fills the settings from its
+// glyphs, whether in colour, and whether drawn as a table or told in words. The Unix program fills the settings from its
 // command line and environment; another platform may fill them its own way.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/glyphs.h"
+#include "table/display.h"
 #include "terminal/colourless.h"
 
 namespace guts {
@@ -28,6 +29,11 @@ struct settings {
   bool fast = false;  // every pause a quarter of its length
   glyphset glyphs = buildglyphs;
   bool colour = true;
+  // Told line by line in words on standard output in place of the table.
+  bool plain = false;
+  // Where the game is told in words beside the table as well (or in place
+  // of standard output when plain); none by default.
+  narrator narration = nullptr;
 };
 
 // The settings in force on standard output and the pauses for as long as it
@@ -41,6 +47,7 @@ class inforce {
 
  private:
   glyphset glyphs_;
+  views views_;
   std::optional<colourless> filter_;
   std::streambuf* out_ = nullptr;
 };
