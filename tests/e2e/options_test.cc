@@ -116,7 +116,7 @@ TEST(Invocation, CommandLinesThatEndAtOnce) {
     } else if (shown.ends_with("h") || shown.ends_with("help")) {
       EXPECT_EQ(run.err, "") << shown;
       EXPECT_TRUE(run.out.starts_with(usageline)) << run.out;
-      for (std::string_view option : {"--deal", "--fast", "--glyphs", "--help", "--version"})
+      for (std::string_view option : {"--deal", "--fast", "--glyphs", "--help", "--plain", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     } else {
       EXPECT_EQ(run.err, "") << shown;
