@@ -325,7 +325,8 @@ TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
   showviews(old);
   const std::vector<std::string> told = {
       "Round 1. The pot is $25.",
-      "Your cards: ace of hearts, queen of diamonds, nine of clubs, six of spades, three of hearts.",
+      "Your cards: ace of hearts, queen of diamonds, nine of clubs, six of spades, three of "
+      "hearts.",
       "Wild: three of hearts.",
       "Your hand: pair, ace.",
       "Sam stays in.",

@@ -1,6 +1,7 @@
 // How one game is played beyond its rules: which deal, how fast, with which
-// glyphs, whether in colour, and whether drawn as a table or told in words. The Unix program fills the settings from its
-// command line and environment; another platform may fill them its own way.
+// glyphs, whether in colour, and whether drawn as a table or told in words.
+// The Unix program fills the settings from its command line and environment;
+// another platform may fill them its own way.
 #pragma once
 
 #include <cstdint>

@@ -13,12 +13,11 @@ namespace guts {
 namespace {
 
 // The ranks by card value, the ace both low (1) and high (14).
-constexpr std::array<std::string_view, 15> ranknames = {
-    "",    "ace",   "two",  "three", "four",  "five", "six",  "seven",
-    "eight", "nine", "ten", "jack",  "queen", "king", "ace"};
+constexpr std::array<std::string_view, 15> ranknames = {"",     "ace",  "two",   "three", "four",
+                                                        "five", "six",  "seven", "eight", "nine",
+                                                        "ten",  "jack", "queen", "king",  "ace"};
 // The suits by suit number.
-constexpr std::array<std::string_view, 5> suitnames = {"", "hearts", "diamonds", "clubs",
-                                                       "spades"};
+constexpr std::array<std::string_view, 5> suitnames = {"", "hearts", "diamonds", "clubs", "spades"};
 
 constexpr std::string_view cardquestion = "Another card (y,N)?";
 constexpr std::string_view handquestion = "Another hand? (Y,N):";
@@ -66,7 +65,8 @@ std::string cardlist(const cardgroup& g, std::int16_t from, std::int16_t to) {
 
 // A description in the middle of a sentence.
 std::string lowered(std::string words) {
-  if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+  if (!words.empty())
+    words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
   return words;
 }
 
@@ -125,8 +125,7 @@ void narration::deal() const {
   say("Your cards: " + cardlist(h, 1, h.count) + ".");
   // The hand stands highest first, so its wild cards, the lowest, stand last.
   const auto firstwild = static_cast<std::int16_t>(h.count - h.wildcount + 1);
-  if (h.wildcount > 0 && firstwild >= 1)
-    say("Wild: " + cardlist(h, firstwild, h.count) + ".");
+  if (h.wildcount > 0 && firstwild >= 1) say("Wild: " + cardlist(h, firstwild, h.count) + ".");
   say("Your hand: " + lowered(describedwords(h)) + ".");
 }
 

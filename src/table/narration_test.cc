@@ -61,12 +61,12 @@ TEST(Words, DescriptionsNameTheKeyRanks) {
     std::int16_t analysis, first, second;
     const char* words;
   };
-  for (const spoken& c : {spoken{3, 13, 9, "Two pair, king over nine"},
-                          spoken{7, 14, 2, "Full house, ace over two"},
-                          spoken{5, 5, 4, "Straight, five high"}, spoken{2, 14, 13, "Pair, ace"},
-                          spoken{10, 9, 0, "Five of a kind, nine"},
-                          spoken{0, 14, 13, "Serious error - hand not analyzed!"},
-                          spoken{11, 14, 13, "Serious error - hand not analyzed!"}}) {
+  for (const spoken& c :
+       {spoken{3, 13, 9, "Two pair, king over nine"}, spoken{7, 14, 2, "Full house, ace over two"},
+        spoken{5, 5, 4, "Straight, five high"}, spoken{2, 14, 13, "Pair, ace"},
+        spoken{10, 9, 0, "Five of a kind, nine"},
+        spoken{0, 14, 13, "Serious error - hand not analyzed!"},
+        spoken{11, 14, 13, "Serious error - hand not analyzed!"}}) {
     hand h;
     h.analysis = c.analysis;
     h.alist.add(c.first, 0, 1);
@@ -85,11 +85,9 @@ TEST_F(Narration, TheSettlementIsToldFromTheMoneyItMoved) {
   capture out;
   askanother();
   const std::vector<std::string> said = {
-      "Fred is the winner.",
-      "Fred takes $25.",
+      "Fred is the winner.", "Fred takes $25.",
       "Into the next pot: Ann $25, Sam $25, Englebert $5007.",
-      "Money: Ann $4975, Sam $4975, Fred $5025, Joe $5000, Englebert $-7.",
-      "Another hand? (Y,N):"};
+      "Money: Ann $4975, Sam $4975, Fred $5025, Joe $5000, Englebert $-7.", "Another hand? (Y,N):"};
   EXPECT_EQ(heard, said);
   // The question's pause stays; nothing of the table is written.
   EXPECT_EQ(out.take(), testing::pausemark(3));

@@ -116,7 +116,8 @@ TEST(Invocation, CommandLinesThatEndAtOnce) {
     } else if (shown.ends_with("h") || shown.ends_with("help")) {
       EXPECT_EQ(run.err, "") << shown;
       EXPECT_TRUE(run.out.starts_with(usageline)) << run.out;
-      for (std::string_view option : {"--deal", "--fast", "--glyphs", "--help", "--plain", "--version"})
+      for (std::string_view option :
+           {"--deal", "--fast", "--glyphs", "--help", "--plain", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     } else {
       EXPECT_EQ(run.err, "") << shown;
@@ -262,8 +263,7 @@ TEST(Invocation, ATerminalThatCannotPlaceTheCursorPlaysPlain) {
     EXPECT_NE(said.find("What is your first name?\r\nAnn\r\nRound 1. The pot is $25.\r\n"),
               std::string::npos)
         << said;
-    EXPECT_TRUE(said.ends_with("Ann leaves the table with $4,995 after 1 round (-5).\r\n"))
-        << said;
+    EXPECT_TRUE(said.ends_with("Ann leaves the table with $4,995 after 1 round (-5).\r\n")) << said;
   }
 }
 

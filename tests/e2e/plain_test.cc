@@ -64,7 +64,8 @@ std::vector<seatmoney> toldmoney(const std::string& told) {
 
 // The message of each showdown, in order.
 std::vector<std::string> outcomes(const std::string& out) {
-  const std::regex outcome("[A-Za-z]+ is the winner\\.|Re-deal\\.\\.\\.|[A-Za-z]+ will keep him honest\\.");
+  const std::regex outcome(
+      "[A-Za-z]+ is the winner\\.|Re-deal\\.\\.\\.|[A-Za-z]+ will keep him honest\\.");
   std::vector<std::string> found;
   for (std::sregex_iterator i(out.begin(), out.end(), outcome), end; i != end; ++i)
     found.push_back(i->str());
@@ -132,7 +133,9 @@ TEST(Plain, TheLongGameReachesTheEndsOfTheRanges) {
   EXPECT_NE(told.find("$-2147483648"), std::string::npos);
   EXPECT_NE(told.find("will keep him honest."), std::string::npos);
   EXPECT_NE(told.find("Re-deal..."), std::string::npos);
-  EXPECT_TRUE(told.ends_with("Another hand? (Y,N):\nAnn leaves the table with $2,147,483,107 after 61 rounds (+2,147,478,107).\n"));
+  EXPECT_TRUE(
+      told.ends_with("Another hand? (Y,N):\nAnn leaves the table with $2,147,483,107 after 61 "
+                     "rounds (+2,147,478,107).\n"));
 }
 
 }  // namespace
