@@ -272,18 +272,24 @@ TEST_F(Round, AStraightNeverFoldsAndTwoWildCardsAlwaysStay) {
   EXPECT_EQ(testing::scripted, testing::script.size());
 }
 
+// The user and Sam stay with pairs, Fred holds four queens and never
+// folds, Joe and Englebert fold.
+scriptof fredwins() {
+  return scriptof{}
+      .cards("Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh Qs Qc 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c")
+      .number(stays)
+      .cards("Th")
+      .cards("Td")
+      .number(folds)
+      .number(folds)
+      .cards("Tc");
+}
+
 TEST_F(Round, TheBestHandStillInWinsAndTheOtherStayersPay) {
   // The user and Sam stay with pairs; Fred holds four queens and never
   // folds; Joe and Englebert fold. Fred wins the pot of 25, the user and Sam
   // each pay 25 into the next one.
-  feed(scriptof{}
-           .cards("Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh Qs Qc 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c")
-           .number(stays)
-           .cards("Th")
-           .cards("Td")
-           .number(folds)
-           .number(folds)
-           .cards("Tc"));
+  feed(fredwins());
   const std::string out = play("y\nn\n");
   EXPECT_NE(out.find(at(1, 21) + yellow + "Fred is the winner."), std::string::npos);
   const std::int32_t money[] = {4970, 4970, 5020, 4995, 4995};
@@ -296,19 +302,6 @@ TEST_F(Round, TheBestHandStillInWinsAndTheOtherStayersPay) {
   EXPECT_NE(results.find(at(25, 9) + white + "Folded"), std::string::npos);
   EXPECT_NE(results.find(at(25, 13) + white + "Folded"), std::string::npos);
   EXPECT_EQ(testing::scripted, testing::script.size());
-}
-
-// The round above: the user and Sam stay with pairs, Fred with four queens,
-// Joe and Englebert fold.
-scriptof fredwins() {
-  return scriptof{}
-      .cards("Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh Qs Qc 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c")
-      .number(stays)
-      .cards("Th")
-      .cards("Td")
-      .number(folds)
-      .number(folds)
-      .cards("Tc");
 }
 
 std::vector<std::string> heard;

@@ -19,12 +19,12 @@ namespace guts {
 namespace {
 
 // The views in force, and the narration's memory of the game it tells.
-views inforce;
+views inuse;
 narration told;
 
 // The narration, when the game is told in words.
 narration* telling() {
-  return inforce.narration ? &told : nullptr;
+  return inuse.narration ? &told : nullptr;
 }
 
 constexpr std::string_view beforemoney = "  $";
@@ -130,20 +130,20 @@ std::string farewell(const hand& user, std::int32_t rounds) {
 }
 
 views showviews(views v) {
-  const views old = inforce;
-  inforce = v;
+  const views old = inuse;
+  inuse = v;
   told.out = v.narration;
   return old;
 }
 
 void leavetable(std::int32_t rounds) {
   const std::string line = farewell(player[1], rounds);
-  if (inforce.table) tty::farewell(line);
+  if (inuse.table) tty::farewell(line);
   if (narration* n = telling()) n->farewell(line);
 }
 
 void openscreen() {
-  if (inforce.table) {
+  if (inuse.table) {
     // A resize later on waits in the same way, with the same notice.
     tty::fitting({tablecolumns, tablerows}, sizenotice);
     std::cout << lightgray << clearscr;
@@ -154,35 +154,35 @@ void openscreen() {
 }
 
 void askname() {
-  if (inforce.table) std::cout << "Please enter your first name: ";
+  if (inuse.table) std::cout << "Please enter your first name: ";
   if (narration* n = telling()) n->askname();
 }
 
 void clearscreen() {
-  if (inforce.table) drawclear();
+  if (inuse.table) drawclear();
   if (narration* n = telling()) n->newround();
 }
 
 void drawhands() {
   // The user's hand is described whichever view shows it.
   analyze(player[1], wild);
-  if (inforce.table) drawtable();
+  if (inuse.table) drawtable();
   if (narration* n = telling()) n->table();
 }
 
 void showcards(std::int16_t seat) {
-  if (inforce.table) drawcards(seat);
+  if (inuse.table) drawcards(seat);
   // The round shows a seat's cards again when it has taken a card.
   if (narration* n = telling()) n->staysin(seat);
 }
 
 void showstatus(std::int16_t seat) {
   // The narration has said every hand at the showdown already.
-  if (inforce.table) drawstatus(seat);
+  if (inuse.table) drawstatus(seat);
 }
 
 void showfolded(std::int16_t seat) {
-  if (inforce.table) {
+  if (inuse.table) {
     drawstatus(seat);
     // The blanks wipe out the rest of the user's description.
     if (seat == 1) std::cout << std::string(27, ' ');
@@ -191,7 +191,7 @@ void showfolded(std::int16_t seat) {
 }
 
 void showcomeback(std::int16_t seat) {
-  if (inforce.table) {
+  if (inuse.table) {
     tomessageline();
     // The blanks wipe out the tail of a message before it.
     std::cout << lightred << shownname(player[seat]) << " will keep him honest."
@@ -201,7 +201,7 @@ void showcomeback(std::int16_t seat) {
 }
 
 void showwinner(std::int16_t seat) {
-  if (inforce.table) {
+  if (inuse.table) {
     tomessageline();
     std::cout << yellow << shownname(player[seat]) << " is the winner.";
   }
@@ -209,7 +209,7 @@ void showwinner(std::int16_t seat) {
 }
 
 void showredeal() {
-  if (inforce.table) {
+  if (inuse.table) {
     tomessageline();
     std::cout << yellow << "Re-deal...";
   }
@@ -217,21 +217,21 @@ void showredeal() {
 }
 
 void askcard() {
-  if (inforce.table) locate(1, promptline);
+  if (inuse.table) locate(1, promptline);
   pause(rules::cardpause);
   // No colour of its own: the prompt shows in the colour the last move left.
-  if (inforce.table) std::cout << " Another card (y,N)? ";
+  if (inuse.table) std::cout << " Another card (y,N)? ";
   if (narration* n = telling()) n->askcard();
 }
 
 void askanother() {
   if (narration* n = telling()) n->settled();
-  if (inforce.table) {
+  if (inuse.table) {
     locate(1, closingline);
     std::cout.flush();
   }
   pause(rules::handpause);
-  if (inforce.table) std::cout << yellow << "Another hand? (Y,N): ";
+  if (inuse.table) std::cout << yellow << "Another hand? (Y,N): ";
   if (narration* n = telling()) n->askanother();
 }
 
