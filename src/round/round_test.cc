@@ -316,10 +316,14 @@ TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
   const views old = showviews({false, listen});
   const std::string out = play("y\nn\n");
   showviews(old);
+  const std::string user = "ace of hearts, queen of diamonds, nine of clubs, six of spades";
+  const std::string sam = "king of hearts, jack of diamonds, eight of clubs, five of spades";
+  const std::string fred = "ace of clubs, queen of hearts, queen of spades, queen of clubs";
+  const std::string joe = "king of clubs, jack of hearts, nine of diamonds, seven of spades";
+  const std::string englebert = "king of spades, jack of clubs, nine of hearts, seven of diamonds";
   const std::vector<std::string> told = {
       "Round 1. The pot is $25.",
-      "Your cards: ace of hearts, queen of diamonds, nine of clubs, six of spades, three of "
-      "hearts.",
+      "Your cards: " + user + ", three of hearts.",
       "Wild: three of hearts.",
       "Your hand: pair, ace.",
       "Sam stays in.",
@@ -327,16 +331,11 @@ TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
       "Joe folds.",
       "Englebert folds.",
       "Another card (y,N)?",
-      "Ann is in: ace of hearts, queen of diamonds, nine of clubs, six of spades, three of hearts, "
-      "ten of clubs; pair, ace.",
-      "Sam is in: king of hearts, jack of diamonds, eight of clubs, five of spades, two of "
-      "diamonds, ten of hearts; pair, king.",
-      "Fred is in: ace of clubs, queen of hearts, queen of spades, queen of clubs, four of spades, "
-      "ten of diamonds; four of a kind, queen.",
-      "Joe folded: king of clubs, jack of hearts, nine of diamonds, seven of spades, three of "
-      "diamonds; pair, king.",
-      "Englebert folded: king of spades, jack of clubs, nine of hearts, seven of diamonds, two of "
-      "clubs; pair, king.",
+      "Ann is in: " + user + ", three of hearts, ten of clubs; pair, ace.",
+      "Sam is in: " + sam + ", two of diamonds, ten of hearts; pair, king.",
+      "Fred is in: " + fred + ", four of spades, ten of diamonds; four of a kind, queen.",
+      "Joe folded: " + joe + ", three of diamonds; pair, king.",
+      "Englebert folded: " + englebert + ", two of clubs; pair, king.",
       "Fred is the winner.",
       "Fred takes $25.",
       "Into the next pot: Ann $25, Sam $25.",
