@@ -194,8 +194,7 @@ void showcomeback(std::int16_t seat) {
   if (inuse.table) {
     tomessageline();
     // The blanks wipe out the tail of a message before it.
-    std::cout << lightred << shownname(player[seat]) << " will keep him honest."
-              << std::string(11, ' ');
+    std::cout << lightred << shownname(player[seat]) << comebackwords << std::string(11, ' ');
   }
   if (narration* n = telling()) n->comeback(seat);
 }
@@ -203,7 +202,7 @@ void showcomeback(std::int16_t seat) {
 void showwinner(std::int16_t seat) {
   if (inuse.table) {
     tomessageline();
-    std::cout << yellow << shownname(player[seat]) << " is the winner.";
+    std::cout << yellow << shownname(player[seat]) << winnerwords;
   }
   if (narration* n = telling()) n->winner(seat);
 }
@@ -211,7 +210,7 @@ void showwinner(std::int16_t seat) {
 void showredeal() {
   if (inuse.table) {
     tomessageline();
-    std::cout << yellow << "Re-deal...";
+    std::cout << yellow << redealwords;
   }
   if (narration* n = telling()) n->redeal();
 }
@@ -220,7 +219,7 @@ void askcard() {
   if (inuse.table) locate(1, promptline);
   pause(rules::cardpause);
   // No colour of its own: the prompt shows in the colour the last move left.
-  if (inuse.table) std::cout << " Another card (y,N)? ";
+  if (inuse.table) std::cout << ' ' << cardquestion << ' ';
   if (narration* n = telling()) n->askcard();
 }
 
@@ -231,7 +230,7 @@ void askanother() {
     std::cout.flush();
   }
   pause(rules::handpause);
-  if (inuse.table) std::cout << yellow << "Another hand? (Y,N): ";
+  if (inuse.table) std::cout << yellow << handquestion << ' ';
   if (narration* n = telling()) n->askanother();
 }
 

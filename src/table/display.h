@@ -91,6 +91,14 @@ void showstatus(std::int16_t seat);
 // the computer seats' fields are empty during a round.
 void showfolded(std::int16_t seat);
 
+// The words of the messages and questions, which the table and the
+// narration both say.
+inline constexpr std::string_view comebackwords = " will keep him honest.";
+inline constexpr std::string_view winnerwords = " is the winner.";
+inline constexpr std::string_view redealwords = "Re-deal...";
+inline constexpr std::string_view cardquestion = "Another card (y,N)?";
+inline constexpr std::string_view handquestion = "Another hand? (Y,N):";
+
 // The messages of the message line; each overwrites the one before.
 void showcomeback(std::int16_t seat);
 void showwinner(std::int16_t seat);

@@ -19,9 +19,6 @@ constexpr std::array<std::string_view, 15> ranknames = {"",     "ace",  "two",  
 // The suits by suit number.
 constexpr std::array<std::string_view, 5> suitnames = {"", "hearts", "diamonds", "clubs", "spades"};
 
-constexpr std::string_view cardquestion = "Another card (y,N)?";
-constexpr std::string_view handquestion = "Another hand? (Y,N):";
-
 std::string rankwords(std::int16_t value) {
   if (value >= 1 && value < static_cast<std::int16_t>(ranknames.size()))
     return std::string(ranknames[value]);
@@ -146,17 +143,17 @@ void narration::folds(std::int16_t seat) const {
 }
 
 void narration::comeback(std::int16_t seat) const {
-  say(named(seat) + " will keep him honest.");
+  say(named(seat) + std::string(comebackwords));
 }
 
 void narration::winner(std::int16_t seat) {
-  say(named(seat) + " is the winner.");
+  say(named(seat) + std::string(winnerwords));
   settling = true;
   for (std::int16_t s = 1; s <= players; ++s) before[s] = player[s].money;
 }
 
 void narration::redeal() {
-  say("Re-deal...");
+  say(std::string(redealwords));
   settling = true;
   for (std::int16_t s = 1; s <= players; ++s) before[s] = player[s].money;
 }
