@@ -8,9 +8,11 @@ int main(int argc, char* argv[]) {
   const guts::invocation run = guts::invoked(argc, argv);
   if (!run.play) return guts::closeoutput(run.status);
   // The terminal is set up before the first output and put back at the end,
-  // whether the user declined another hand or the input ended.
-  guts::tty::begin();
+  // whether the user declined another hand or the input ended. A game told
+  // in plain lines leaves it alone: its own line mode and echo read the keys.
+  const bool drawn = !run.game.plain;
+  if (drawn) guts::tty::begin();
   const int status = guts::start(guts::calendartime, run.game);
-  guts::tty::end();
+  if (drawn) guts::tty::end();
   return guts::closeoutput(status);
 }

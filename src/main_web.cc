@@ -6,12 +6,14 @@
 
 // The web edition: the page's clock deals, unless its address asks for a
 // deal as --deal does; the Unicode glyphs always, the emulator shows them.
+// The game is told in words into the page's log as well, for screen readers.
 // The page is told when the game is over, so that it can offer another.
 int main() {
   guts::openoutput();
   guts::settings game;
   game.deal = guts::dealof(guts::page::dealasked());
   game.glyphs = guts::glyphset::unicode;
+  game.narration = guts::page::narrate;
   guts::tty::begin();
   const int status = guts::start(guts::calendartime, game);
   guts::tty::end();

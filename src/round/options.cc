@@ -17,7 +17,7 @@ namespace guts {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: guts [-fhV] [-b black|terminal] [-d deal] [-g unicode|ascii|cp437]\n";
+    "usage: guts [-fhpV] [-b black|terminal] [-d deal] [-g unicode|ascii|cp437]\n";
 
 std::string help() {
   const std::string glyphdefault = buildglyphs == glyphset::cp437
@@ -42,21 +42,24 @@ std::string help() {
          glyphdefault +
          "\n"
          "  -h, --help        show this help and exit\n"
+         "  -p, --plain       tell the game in plain lines of words, for a screen reader,\n"
+         "                    a braille display or a terminal that cannot place the cursor\n"
          "  -V, --version     show the version and exit\n"
          "\n"
          "NO_COLOR set and not empty: no colours, and no background unless -b asks for\n"
-         "one. TERM names the terminal.\n"
+         "one. TERM names the terminal; on one that cannot place the cursor (TERM\n"
+         "unset, empty or dumb) the game is plain.\n"
          "Exit status: 0; " +
-         std::to_string(usagestatus) + " after a usage error; " + std::to_string(terminalstatus) +
-         " on a terminal that cannot place the cursor.\n";
+         std::to_string(usagestatus) + " after a usage error.\n";
 }
 
-constexpr std::array<option, 7> longoptions = {{
+constexpr std::array<option, 8> longoptions = {{
     {"background", required_argument, nullptr, 'b'},
     {"deal", required_argument, nullptr, 'd'},
     {"fast", no_argument, nullptr, 'f'},
     {"glyphs", required_argument, nullptr, 'g'},
     {"help", no_argument, nullptr, 'h'},
+    {"plain", no_argument, nullptr, 'p'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 }};
@@ -117,7 +120,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
   optind = 0;
   opterr = 0;
   for (;;) {
-    const int c = getopt_long(argc, argv, "+:b:d:fg:hV", longoptions.data(), nullptr);
+    const int c = getopt_long(argc, argv, "+:b:d:fg:hpV", longoptions.data(), nullptr);
     if (c == -1) break;
     switch (c) {
       case 'b':
@@ -146,6 +149,9 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         break;
       case 'h':
         return ending(help(), "", 0);
+      case 'p':
+        run.game.plain = true;
+        break;
       case 'V':
         return ending("guts " GUTS_VERSION "\n", "", 0);
       case ':':
@@ -163,18 +169,21 @@ std::string terminalproblem() {
   if (isatty(STDOUT_FILENO) != 1) return {};
   const char* term = std::getenv("TERM");
   if (term && *term && std::strcmp(term, "dumb") != 0) return {};
-  return std::string("guts: the terminal cannot place the cursor (TERM is ") +
+  return std::string("This terminal cannot place the cursor (TERM is ") +
          (term == nullptr ? "unset"
           : *term         ? "dumb"
                           : "empty") +
-         "); set TERM, e.g. TERM=xterm";
+         "), so the game is told in plain lines.";
 }
 
 invocation invoked(int argc, char* const argv[]) {
   invocation run = readoptions(argc, argv, fromenvironment());
-  if (run.play) {
-    if (std::string problem = terminalproblem(); !problem.empty())
-      run = ending("", problem + "\n", terminalstatus);
+  if (run.play && !run.game.plain) {
+    // The first line says why the game is plain.
+    if (std::string problem = terminalproblem(); !problem.empty()) {
+      run.game.plain = true;
+      run.out = problem + "\n";
+    }
   }
   gameout << run.out;
   tostandarderror(run.err);

@@ -20,10 +20,8 @@ struct invocation {
   int status = 0;
 };
 
-// A usage error ends with EX_USAGE from sysexits.h; a terminal that cannot
-// place the cursor with 1.
+// A usage error ends with EX_USAGE from sysexits.h.
 inline constexpr int usagestatus = 64;
-inline constexpr int terminalstatus = 1;
 
 // The settings the environment asks for: the locale's glyphs (UTF-8 gets the
 // Unicode set, any other code set the ASCII one; the code page 437 build has
@@ -35,8 +33,9 @@ settings fromenvironment();
 invocation readoptions(int argc, char* const argv[], const settings& defaults);
 
 // Why the game cannot draw its table on standard output, or empty: a
-// terminal whose TERM is unset, empty or dumb cannot place the cursor. A pipe
-// or a file is never looked at.
+// terminal whose TERM is unset, empty or dumb cannot place the cursor, and
+// the game is told in plain lines there instead, this line first. A pipe or
+// a file is never looked at.
 std::string terminalproblem();
 
 // All of the above, with the text of a run that ends at once written out.

@@ -27,6 +27,7 @@ TEST(Options, SetWhatTheyNameOverTheDefaults) {
     std::optional<std::int16_t> deal;
     bool fast;
     glyphset glyphs;
+    bool plain = false;
   };
   const line lines[] = {
       {{}, std::nullopt, false, glyphset::cp437},
@@ -35,6 +36,8 @@ TEST(Options, SetWhatTheyNameOverTheDefaults) {
       {{"--deal", "5002", "--fast"}, 5002, true, glyphset::cp437},
       {{"-fd0017"}, 17, true, glyphset::cp437},
       {{"-d", "1", "-d", "2"}, 2, false, glyphset::cp437},
+      {{"--plain", "-f"}, std::nullopt, true, glyphset::cp437, true},
+      {{"-pd3"}, 3, false, glyphset::cp437, true},
   };
   for (const auto& l : lines) {
     const invocation run = read(l.args);
@@ -43,6 +46,7 @@ TEST(Options, SetWhatTheyNameOverTheDefaults) {
     EXPECT_EQ(run.game.deal, l.deal) << shown;
     EXPECT_EQ(run.game.fast, l.fast) << shown;
     EXPECT_EQ(run.game.glyphs, l.glyphs) << shown;
+    EXPECT_EQ(run.game.plain, l.plain) << shown;
     EXPECT_FALSE(run.game.colour) << shown;
   }
 }

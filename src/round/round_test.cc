@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cards/deck.h"
 #include "cards/rules.h"
@@ -271,18 +272,24 @@ TEST_F(Round, AStraightNeverFoldsAndTwoWildCardsAlwaysStay) {
   EXPECT_EQ(testing::scripted, testing::script.size());
 }
 
+// The user and Sam stay with pairs, Fred holds four queens and never
+// folds, Joe and Englebert fold.
+scriptof fredwins() {
+  return scriptof{}
+      .cards("Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh Qs Qc 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c")
+      .number(stays)
+      .cards("Th")
+      .cards("Td")
+      .number(folds)
+      .number(folds)
+      .cards("Tc");
+}
+
 TEST_F(Round, TheBestHandStillInWinsAndTheOtherStayersPay) {
   // The user and Sam stay with pairs; Fred holds four queens and never
   // folds; Joe and Englebert fold. Fred wins the pot of 25, the user and Sam
   // each pay 25 into the next one.
-  feed(scriptof{}
-           .cards("Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh Qs Qc 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c")
-           .number(stays)
-           .cards("Th")
-           .cards("Td")
-           .number(folds)
-           .number(folds)
-           .cards("Tc"));
+  feed(fredwins());
   const std::string out = play("y\nn\n");
   EXPECT_NE(out.find(at(1, 21) + yellow + "Fred is the winner."), std::string::npos);
   const std::int32_t money[] = {4970, 4970, 5020, 4995, 4995};
@@ -295,6 +302,64 @@ TEST_F(Round, TheBestHandStillInWinsAndTheOtherStayersPay) {
   EXPECT_NE(results.find(at(25, 9) + white + "Folded"), std::string::npos);
   EXPECT_NE(results.find(at(25, 13) + white + "Folded"), std::string::npos);
   EXPECT_EQ(testing::scripted, testing::script.size());
+}
+
+std::vector<std::string> heard;
+
+void listen(std::string_view line) {
+  heard.emplace_back(line);
+}
+
+TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
+  feed(fredwins());
+  heard.clear();
+  const views old = showviews({false, listen});
+  const std::string out = play("y\nn\n");
+  showviews(old);
+  const std::string user = "ace of hearts, queen of diamonds, nine of clubs, six of spades";
+  const std::string sam = "king of hearts, jack of diamonds, eight of clubs, five of spades";
+  const std::string fred = "ace of clubs, queen of hearts, queen of spades, queen of clubs";
+  const std::string joe = "king of clubs, jack of hearts, nine of diamonds, seven of spades";
+  const std::string englebert = "king of spades, jack of clubs, nine of hearts, seven of diamonds";
+  const std::vector<std::string> told = {
+      "Round 1. The pot is $25.",
+      "Your cards: " + user + ", three of hearts.",
+      "Wild: three of hearts.",
+      "Your hand: pair, ace.",
+      "Sam stays in.",
+      "Fred stays in.",
+      "Joe folds.",
+      "Englebert folds.",
+      "Another card (y,N)?",
+      "Ann is in: " + user + ", three of hearts, ten of clubs; pair, ace.",
+      "Sam is in: " + sam + ", two of diamonds, ten of hearts; pair, king.",
+      "Fred is in: " + fred + ", four of spades, ten of diamonds; four of a kind, queen.",
+      "Joe folded: " + joe + ", three of diamonds; pair, king.",
+      "Englebert folded: " + englebert + ", two of clubs; pair, king.",
+      "Fred is the winner.",
+      "Fred takes $25.",
+      "Into the next pot: Ann $25, Sam $25.",
+      "Money: Ann $4970, Sam $4970, Fred $5020, Joe $4995, Englebert $4995.",
+      "Another hand? (Y,N):",
+  };
+  EXPECT_EQ(heard, told);
+  // Instead of the table: its pauses alone, the same as the table's.
+  EXPECT_EQ(out, pausemark(1) + pausemark(1) + pausemark(1) + pausemark(1) + pausemark(1) +
+                     pausemark(2) + pausemark(3));
+}
+
+TEST_F(Round, TheNarrationBesideTheTableChangesNoByteOfIt) {
+  feed(fredwins());
+  const std::string drawn = play("y\nn\n");
+  testing::freshstate();
+  seat();
+  feed(fredwins());
+  heard.clear();
+  const views old = showviews({true, listen});
+  const std::string beside = play("y\nn\n");
+  showviews(old);
+  EXPECT_EQ(testing::visible(beside), testing::visible(drawn));
+  EXPECT_EQ(heard.size(), 19u);
 }
 
 // One seat in and the others folded with the codes given.

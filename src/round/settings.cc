@@ -18,7 +18,11 @@ std::optional<std::int16_t> dealof(std::string_view text) {
   return static_cast<std::int16_t>(n);
 }
 
-inforce::inforce(const settings& game) : glyphs_(currentglyphs()) {
+inforce::inforce(const settings& game)
+    : glyphs_(currentglyphs()),
+      views_(showviews({!game.plain, game.narration ? game.narration
+                                     : game.plain   ? sayline
+                                                    : nullptr})) {
   useglyphs(game.glyphs);
   hurry(game.fast);
   // The filters of the output's SGR sequences, in the order they apply.
@@ -30,6 +34,7 @@ inforce::~inforce() {
   gameout.unfiltered();
   hurry(false);
   useglyphs(glyphs_);
+  showviews(views_);
 }
 
 }  // namespace guts

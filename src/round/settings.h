@@ -1,6 +1,7 @@
 // How one game is played beyond its rules: which deal, how fast, with which
-// glyphs, and whether in colour. The Unix program fills the settings from its
-// command line and environment; another platform may fill them its own way.
+// glyphs, whether in colour, and whether drawn as a table or told in words.
+// The Unix program fills the settings from its command line and environment;
+// another platform may fill them its own way.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/glyphs.h"
+#include "table/display.h"
 #include "terminal/background.h"
 
 namespace guts {
@@ -29,6 +31,11 @@ struct settings {
   bool colour = true;
   // What the colours stand on; the terminal's own unless asked for.
   backdrop background = backdrop::terminal;
+  // Told line by line in words on standard output in place of the table.
+  bool plain = false;
+  // Where the game is told in words beside the table as well (or in place
+  // of standard output when plain); none by default.
+  narrator narration = nullptr;
 };
 
 // The settings in force on the game's output and the pauses for as long as
@@ -42,6 +49,7 @@ class inforce {
 
  private:
   glyphset glyphs_;
+  views views_;
 };
 
 }  // namespace guts

@@ -1,6 +1,5 @@
 #include "table/display.h"
 
-#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,6 +9,8 @@
 #include "platform/pause.h"
 #include "platform/tty.h"
 #include "state/game.h"
+#include "table/description.h"
+#include "table/narration.h"
 #include "terminal/anscolor.h"
 #include "terminal/output.h"
 #include "terminal/printable.h"
@@ -17,28 +18,14 @@
 namespace guts {
 namespace {
 
-// How each category code is described: its title, key card 1, then " over "
-// and key card 2 for the hands named by two ranks, then the tail.
-struct description {
-  std::string_view title;
-  bool over;
-  std::string_view tail;
-};
+// The views in force, and the narration's memory of the game it tells.
+views inuse;
+narration told;
 
-// Indexed by category code; 0 is no analysis.
-constexpr std::array<description, 11> descriptions = {{
-    {},
-    {"High card - ", false, ""},
-    {"Pair - ", false, ""},
-    {"Two pair - ", true, ""},
-    {"Three of a kind - ", false, ""},
-    {"Straight - ", false, " high"},
-    {"Flush - ", false, " high"},
-    {"Full house - ", true, ""},
-    {"Four of a kind - ", false, ""},
-    {"Straight flush - ", false, " high"},
-    {"Five of a kind - ", false, ""},
-}};
+// The narration, when the game is told in words.
+narration* telling() {
+  return inuse.narration ? &told : nullptr;
+}
 
 constexpr std::string_view beforemoney = "  $";
 
@@ -90,6 +77,38 @@ void tomessageline() {
   locate(1, messageline);
 }
 
+void drawclear() {
+  gameout << clearscr;
+}
+
+void drawcards(std::int16_t seat) {
+  locate(1, cardline(seat));
+  player[seat].draw();
+}
+
+void drawstatus(std::int16_t seat) {
+  locate(statuscolumn, nameline(seat));
+  gameout << white;
+  result(player[seat]);
+}
+
+void drawtable() {
+  tty::tableshown(belowline);
+  gameout << clearscr;
+  for (std::int16_t s = 2; s <= players; ++s) {
+    drawnameline(s);
+    drawcards(s);
+    if (player[s].playing == 0) drawstatus(s);
+  }
+  drawnameline(1);
+  drawcards(1);
+  drawstatus(1);
+  locate(potcolumn, potline);
+  gameout << yellow << '$' << lightcyan << pot;
+  locate(1, closingline);
+  gameout << lightgray << closing();
+}
+
 }  // namespace
 
 std::string_view nameof(const hand& h) {
@@ -108,101 +127,118 @@ std::string farewell(const hand& user, std::int32_t rounds) {
          (rounds == 1 ? " round (" : " rounds (") + changed + ").";
 }
 
+views showviews(views v) {
+  const views old = inuse;
+  inuse = v;
+  told.out = v.narration;
+  return old;
+}
+
 void leavetable(std::int32_t rounds) {
-  tty::farewell(farewell(player[1], rounds));
+  const std::string line = farewell(player[1], rounds);
+  if (inuse.table) tty::farewell(line);
+  if (narration* n = telling()) n->farewell(line);
 }
 
 void openscreen() {
-  // A resize later on waits in the same way, with the same notice.
-  tty::fitting({tablecolumns, tablerows}, sizenotice);
-  gameout << lightgray << clearscr;
-  if (fitwindow()) clearscreen();
+  if (inuse.table) {
+    // A resize later on waits in the same way, with the same notice.
+    tty::fitting({tablecolumns, tablerows}, sizenotice);
+    gameout << lightgray << clearscr;
+    if (fitwindow()) drawclear();
+  }
+  if (narration* n = telling()) n->opened();
 }
 
 void askname() {
-  gameout << "Please enter your first name: ";
+  if (inuse.table) gameout << "Please enter your first name: ";
+  if (narration* n = telling()) n->askname();
 }
 
 void clearscreen() {
-  gameout << clearscr;
+  if (inuse.table) drawclear();
+  if (narration* n = telling()) n->newround();
 }
 
 void drawhands() {
-  tty::tableshown(belowline);
-  gameout << clearscr;
-  for (std::int16_t s = 2; s <= players; ++s) {
-    drawnameline(s);
-    showcards(s);
-    if (player[s].playing == 0) showstatus(s);
-  }
-  drawnameline(1);
-  showcards(1);
+  // The user's hand is described whichever view shows it.
   analyze(player[1], wild);
-  showstatus(1);
-  locate(potcolumn, potline);
-  gameout << yellow << '$' << lightcyan << pot;
-  locate(1, closingline);
-  gameout << lightgray << closing();
+  if (inuse.table) drawtable();
+  if (narration* n = telling()) n->table();
 }
 
 void showcards(std::int16_t seat) {
-  locate(1, cardline(seat));
-  player[seat].draw();
+  if (inuse.table) drawcards(seat);
+  // The round shows a seat's cards again when it has taken a card.
+  if (narration* n = telling()) n->staysin(seat);
 }
 
 void showstatus(std::int16_t seat) {
-  locate(statuscolumn, nameline(seat));
-  gameout << white;
-  result(player[seat]);
+  // The narration has said every hand at the showdown already.
+  if (inuse.table) drawstatus(seat);
 }
 
 void showfolded(std::int16_t seat) {
-  showstatus(seat);
-  // The blanks wipe out the rest of the user's description.
-  if (seat == 1) gameout << std::string(27, ' ');
+  if (inuse.table) {
+    drawstatus(seat);
+    // The blanks wipe out the rest of the user's description.
+    if (seat == 1) gameout << std::string(27, ' ');
+  }
+  if (narration* n = telling()) n->folds(seat);
 }
 
 void showcomeback(std::int16_t seat) {
-  tomessageline();
-  // The blanks wipe out the tail of a message before it.
-  gameout << lightred << shownname(player[seat]) << " will keep him honest."
-          << std::string(11, ' ');
+  if (inuse.table) {
+    tomessageline();
+    // The blanks wipe out the tail of a message before it.
+    gameout << lightred << shownname(player[seat]) << comebackwords << std::string(11, ' ');
+  }
+  if (narration* n = telling()) n->comeback(seat);
 }
 
 void showwinner(std::int16_t seat) {
-  tomessageline();
-  gameout << yellow << shownname(player[seat]) << " is the winner.";
+  if (inuse.table) {
+    tomessageline();
+    gameout << yellow << shownname(player[seat]) << winnerwords;
+  }
+  if (narration* n = telling()) n->winner(seat);
 }
 
 void showredeal() {
-  tomessageline();
-  gameout << yellow << "Re-deal...";
+  if (inuse.table) {
+    tomessageline();
+    gameout << yellow << redealwords;
+  }
+  if (narration* n = telling()) n->redeal();
 }
 
 void askcard() {
-  locate(1, promptline);
+  if (inuse.table) locate(1, promptline);
   pause(rules::cardpause);
   // No colour of its own: the prompt shows in the colour the last move left.
-  gameout << " Another card (y,N)? ";
+  if (inuse.table) gameout << ' ' << cardquestion << ' ';
+  if (narration* n = telling()) n->askcard();
 }
 
 void askanother() {
-  locate(1, closingline);
+  if (narration* n = telling()) n->settled();
+  if (inuse.table) locate(1, closingline);
   pause(rules::handpause);
-  gameout << yellow << "Another hand? (Y,N): ";
+  if (inuse.table) gameout << yellow << handquestion << ' ';
+  if (narration* n = telling()) n->askanother();
 }
 
 void result(hand z) {
   if (z.playing == 0) {
-    gameout << "Folded";
+    gameout << foldedword;
     return;
   }
-  if (z.analysis < 1 || z.analysis > 10) {
-    gameout << "Serious error - hand not analyzed!";
+  if (!described(z.analysis)) {
+    gameout << notanalysed;
     return;
   }
   const description& d = descriptions[z.analysis];
-  gameout << d.title;
+  gameout << d.title << " - ";
   z.alist.cards[1].draw();
   if (d.over) {
     gameout << " over ";

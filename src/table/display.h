@@ -1,7 +1,9 @@
 // The table on the screen, and every place on it: where every seat, the pot,
 // the messages and the questions of a round stand, the drawing of the whole
 // table, the one-line description of a hand, and the window the table needs.
-// Nothing else writes to the screen.
+// Nothing else writes to the screen. Each place is also told in words to a
+// narrator when one is in force (table/narration.h): the round calls the
+// places alone, whichever views show them.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "cards/hand.h"
+#include "table/narration.h"
 
 namespace guts {
 
@@ -37,6 +40,16 @@ inline constexpr std::int16_t nameline(std::int16_t seat) {
 inline constexpr std::int16_t cardline(std::int16_t seat) {
   return static_cast<std::int16_t>(nameline(seat) + 1);
 }
+
+// The views of the game in force: the table drawn on the screen, and the
+// game told line by line to the narrator when there is one; either, both or
+// none. By default the table alone.
+struct views {
+  bool table = true;
+  narrator narration = nullptr;
+};
+// Puts the views in force; the ones they replace.
+views showviews(views v);
 
 // A seat's name as stored, never read past its 20 places.
 std::string_view nameof(const hand& h);
@@ -77,6 +90,14 @@ void showstatus(std::int16_t seat);
 // field described a hand until then, and blanks wipe out the rest of it;
 // the computer seats' fields are empty during a round.
 void showfolded(std::int16_t seat);
+
+// The words of the messages and questions, which the table and the
+// narration both say.
+inline constexpr std::string_view comebackwords = " will keep him honest.";
+inline constexpr std::string_view winnerwords = " is the winner.";
+inline constexpr std::string_view redealwords = "Re-deal...";
+inline constexpr std::string_view cardquestion = "Another card (y,N)?";
+inline constexpr std::string_view handquestion = "Another hand? (Y,N):";
 
 // The messages of the message line; each overwrites the one before.
 void showcomeback(std::int16_t seat);

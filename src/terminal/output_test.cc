@@ -75,7 +75,8 @@ TEST_F(Output, FiltersAWholeTextPastTheBufferAsItWouldItsOwn) {
   out.filter(withoutcolours);
   out.filter(withblack);
   out << "\x1b[1;33mSam\x1b[0;";  // held by the filters, and not touched
-  EXPECT_EQ(out.filtered("\x1b[0m\x1b[2Jguts\x1b[1;33m\x1b["), "\x1b[0;40m\x1b[2Jguts\x1b[1;40m\x1b[");
+  EXPECT_EQ(out.filtered("\x1b[0m\x1b[2Jguts\x1b[1;33m\x1b["),
+            "\x1b[0;40m\x1b[2Jguts\x1b[1;40m\x1b[");
   out << "37m";
   out.flush();
   EXPECT_EQ(writes, (std::vector<std::string>{"\x1b[1;40mSam\x1b[0;40m"}));

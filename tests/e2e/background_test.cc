@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(choice{"Default", {}, {}, true, true},
                       choice{"TerminalAsked", {"--background", "terminal"}, {}, false, true},
                       choice{"NoColour", {}, {"NO_COLOR=1"}, false, false},
-                      choice{"NoColourButBlackAsked", {"-b", "black"}, {"NO_COLOR=1"}, true, false}),
+                      choice{
+                          "NoColourButBlackAsked", {"-b", "black"}, {"NO_COLOR=1"}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Through a pipe the bytes are the console's, unless the option asks for

@@ -133,6 +133,29 @@ TEST(Manners, KeysTypedDuringAPauseShowAfterTheirQuestionWhenTaken) {
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 
+// Told in plain lines, the game reads in the terminal's own line mode with
+// its own echo: the settings stay as found all along, and nothing but lines
+// is written.
+TEST(Manners, APlainGameLeavesTheTerminalAsFound) {
+  terminal t;
+  t.start({GUTS_BINARY, "--plain"}, fakedclock(pinnedtime));
+  ASSERT_TRUE(t.waitfor("What is your first name?"));
+  EXPECT_TRUE(same(t.settings(), t.found()));
+  t.type("Ann\r");
+  ASSERT_TRUE(t.waitfor("Another card (y,N)?"));
+  EXPECT_TRUE(same(t.settings(), t.found()));
+  t.type("y\r");
+  ASSERT_TRUE(t.waitfor("Another hand? (Y,N):"));
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_TRUE(same(t.settings(), t.found()));
+  const std::string& said = t.transcript();
+  EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+  EXPECT_NE(said.find("Another card (y,N)?\r\ny\r\n"), std::string::npos) << said;
+  EXPECT_NE(said.find("Money: Ann $"), std::string::npos) << said;
+  EXPECT_NE(said.find("\r\nAnn leaves the table with $"), std::string::npos) << said;
+}
+
 // A signal, sent or typed, at the first question or in the pause before it.
 struct ending {
   const char* name;

@@ -1,6 +1,6 @@
 // The real binary's options and environment: the command lines that end at
 // once, numbered and hurried deals, the glyph sets and the locale, NO_COLOR,
-// and a terminal that cannot place the cursor.
+// and a terminal that cannot place the cursor, which plays plain.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -116,7 +116,8 @@ TEST(Invocation, CommandLinesThatEndAtOnce) {
     } else if (shown.ends_with("h") || shown.ends_with("help")) {
       EXPECT_EQ(run.err, "") << shown;
       EXPECT_TRUE(run.out.starts_with(usageline)) << run.out;
-      for (std::string_view option : {"--deal", "--fast", "--glyphs", "--help", "--version"})
+      for (std::string_view option :
+           {"--deal", "--fast", "--glyphs", "--help", "--plain", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     } else {
       EXPECT_EQ(run.err, "") << shown;
@@ -238,18 +239,31 @@ TEST(Invocation, NoColorTakesOnlyTheColoursOut) {
   EXPECT_EQ(none, expected);
 }
 
-TEST(Invocation, ATerminalThatCannotPlaceTheCursorEndsTheGameAtOnce) {
-  for (std::string term : {"TERM=dumb", "TERM=", "TERM"}) {
+TEST(Invocation, ATerminalThatCannotPlaceTheCursorPlaysPlain) {
+  struct dumb {
+    const char* term;
+    const char* is;
+  };
+  for (const dumb d : {dumb{"TERM=dumb", "dumb"}, dumb{"TERM=", "empty"}, dumb{"TERM", "unset"}}) {
     terminal t;
     std::vector<std::string> env = fakedclock(pinnedtime);
-    env.push_back(term);
+    env.emplace_back(d.term);
     t.start({GUTS_BINARY}, env);
-    EXPECT_EQ(t.waitexit(), 1) << term;
-    // One line on standard error, the terminal's, and nothing else.
+    ASSERT_TRUE(t.waitfor("What is your first name?")) << d.term;
+    t.type("Ann\r");
+    ASSERT_TRUE(t.waitfor("Another card (y,N)?")) << d.term;
+    t.endinput();
+    EXPECT_EQ(t.waitexit(), 0) << d.term;
+    // Said in its first line; lines alone, the terminal's echo among them.
     const std::string& said = t.transcript();
-    EXPECT_TRUE(said.starts_with("guts: ")) << said;
-    EXPECT_EQ(said.find("\r\n"), said.size() - 2) << said;
+    EXPECT_TRUE(said.starts_with(std::string("This terminal cannot place the cursor (TERM is ") +
+                                 d.is + "), so the game is told in plain lines.\r\n"))
+        << said;
     EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+    EXPECT_NE(said.find("What is your first name?\r\nAnn\r\nRound 1. The pot is $25.\r\n"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(said.ends_with("Ann leaves the table with $4,995 after 1 round (-5).\r\n")) << said;
   }
 }
 

@@ -32,6 +32,9 @@ void sleep(std::int32_t milliseconds);
 // nothing.
 std::string dealasked();
 
+// Adds one line of the game told in words to the page's log, which screen readers read.
+void narrate(std::string_view line);
+
 // Tells the page that the game has ended, with its exit status.
 void ended(int status);
 
