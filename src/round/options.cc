@@ -42,7 +42,8 @@ std::string help() {
          "NO_COLOR set and not empty: no colours. TERM names the terminal.\n"
          "Exit status: 0; " +
          std::to_string(usagestatus) + " after a usage error; " + std::to_string(terminalstatus) +
-         " on a terminal that cannot place the cursor.\n";
+         " on a terminal that cannot place the cursor;\n" + std::to_string(writestatus) +
+         " when the output cannot be written, said on standard error.\n";
 }
 
 constexpr std::array<option, 6> longoptions = {{
