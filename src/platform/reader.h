@@ -16,7 +16,7 @@ class reader {
   using source = std::size_t (*)(char* into, std::size_t room);
   static constexpr int end = -1;
 
-  explicit reader(source s) : source_(s) {}
+  constexpr explicit reader(source s) : source_(s) {}
 
   // The next byte, from 0 to 255, or end.
   int peek() {

@@ -54,11 +54,13 @@ void writeall(std::string_view s) {
 
 // Colours off and the cursor shown, out of the table's way, for whatever the
 // shell writes next.
+leaving leavingscreen() {
+  return leaving(table ? belowtable.text() : freshline);
+}
+
 void leavescreen() {
   if (!outtty || left) return;
-  writeall(reset);
-  writeall(showcursor);
-  writeall(table ? belowtable.text() : freshline);
+  writeall(leavingscreen().text());
 }
 
 // TCSANOW, never a flush: keys typed ahead must stay in the input. Only in
@@ -239,9 +241,9 @@ void farewell(std::string_view line) {
   const sigset_t set = handled();
   sigset_t old;
   sigprocmask(SIG_BLOCK, &set, &old);
-  leavescreen();
-  writeall(line);
-  writeall(freshline);
+  // In one write, with the line.
+  std::string all(leavingscreen().text());
+  writeall(all.append(line).append(freshline));
   left = 1;
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }

@@ -50,7 +50,8 @@ std::string help() {
          "one. TERM names the terminal; on one that cannot place the cursor (TERM\n"
          "unset, empty or dumb) the game is plain.\n"
          "Exit status: 0; " +
-         std::to_string(usagestatus) + " after a usage error.\n";
+         std::to_string(usagestatus) + " after a usage error; " + std::to_string(writestatus) +
+         " when the output cannot be written,\nsaid on standard error.\n";
 }
 
 constexpr std::array<option, 8> longoptions = {{

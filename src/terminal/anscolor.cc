@@ -1,5 +1,7 @@
 #include "terminal/anscolor.h"
 
+#include <algorithm>
+
 #include "terminal/output.h"
 
 namespace guts {
@@ -24,6 +26,14 @@ cursormove cursorto(std::int16_t x, std::int16_t y) {
   appendnumber(m, x);
   m.bytes[m.length++] = 'H';
   return m;
+}
+
+leaving::leaving(std::string_view move) {
+  for (const std::string_view part : {reset, showcursor, move}) {
+    const std::size_t n = std::min(part.size(), bytes_.size() - length_);
+    std::copy_n(part.data(), n, bytes_.data() + length_);
+    length_ += n;
+  }
 }
 
 void locate(std::int16_t x, std::int16_t y) {

@@ -34,11 +34,12 @@ bool toscreen(std::string_view bytes) {
 
 // Colours off and the cursor shown, out of the table's way: the screen as
 // the game leaves it.
+leaving leavingscreen() {
+  return leaving(table ? belowtable.text() : freshline);
+}
+
 void leavescreen() {
-  if (left) return;
-  show(reset);
-  show(showcursor);
-  show(table ? belowtable.text() : freshline);
+  if (!left) show(leavingscreen().text());
 }
 
 }  // namespace
@@ -59,9 +60,8 @@ void end() {
 void farewell(std::string_view line) {
   if (left) return;
   gameout.flush();
-  leavescreen();
-  show(line);
-  show(freshline);
+  std::string all(leavingscreen().text());
+  show(all.append(line).append(freshline));
   left = true;
 }
 
