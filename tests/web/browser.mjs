@@ -147,14 +147,15 @@ function layout() {
     keysshown: keys.height > 0 };
 }
 
-// Checks that the page fits its viewport: no sideways scroll, the
-// terminal's 80 columns inside it, and on a phone in portrait the whole
-// table and the keys.
-function checkfit(what, got, portrait) {
-  check(got.scrollwidth <= got.width && got.left >= 0 && got.right <= got.width,
+// Checks that the page fits the viewport of that size: no sideways scroll,
+// the terminal's 80 columns inside it, and on a phone in portrait the whole
+// table and the keys. (A phone's browser widens its viewport to a page too
+// wide for it, so the size is the one asked for, not the page's.)
+function checkfit(what, got, { width, height }) {
+  check(got.width === width && got.scrollwidth <= width && got.left >= 0 && got.right <= width,
     `${what}: no sideways scroll, the 80 columns inside the viewport`, [JSON.stringify(got)]);
-  if (portrait) {
-    check(got.tablebottom <= got.height && got.keysshown && got.keysbottom <= got.height,
+  if (height > width) {
+    check(got.tablebottom <= height && got.keysshown && got.keysbottom <= height,
       `${what}: the whole table and the keys inside the viewport`, [JSON.stringify(got)]);
   }
 }
@@ -239,8 +240,8 @@ async function play(browser, url, game) {
         `${label}: the page shows the deal and a link that plays it again`, [JSON.stringify(deal)]);
     }
     if (i === 1) measured.question = at - measured.named;
+    if (i < 2 && game.phone) checkfit(`${label} at "${prompt}"`, await page.evaluate(layout), phone);
     if (i === 1 && game.phone) {
-      checkfit(label, await page.evaluate(layout), true);
       fs.mkdirSync(artefacts, { recursive: true });
       // The page down to the line of the deal.
       const bottom = await page.$eval('#deal', (e) => e.getBoundingClientRect().bottom);
@@ -268,7 +269,11 @@ async function play(browser, url, game) {
   const last = await page.evaluate(readscreen);
   check(differences(expected[steps.length], last).length === 0, `${label}: the screen once the game ended`,
     differences(expected[steps.length], last));
-  if (game.phone) await turn(page, label);
+  if (game.phone) {
+    const named = (await accessibilitynodes(page)).some((n) => n.role === 'button' && n.name === 'Play again');
+    check(named, `${label}: Play again has its name`);
+    await turn(page, label);
+  }
   // Another game starts afresh at the name prompt.
   await page.click('#again');
   const again = await page.waitForFunction(
@@ -285,8 +290,16 @@ async function turn(page, label) {
   for (const [width, height] of [[844, 390], [320, 568]]) {
     await page.setViewport({ ...phone, width, height });
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    checkfit(`${label} at ${width}x${height}`, await page.evaluate(layout), height > width);
+    checkfit(`${label} at ${width}x${height}`, await page.evaluate(layout), { width, height });
   }
+}
+
+// Every node of the page's accessibility tree.
+async function accessibilitynodes(page) {
+  const nodes = [];
+  const walk = (node) => { nodes.push(node); (node.children ?? []).forEach(walk); };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  return nodes;
 }
 
 // What the accessibility tree holds on a phone at the name prompt: the log
@@ -296,10 +309,7 @@ async function accessible(browser, url) {
   const { page, problems } = await open(browser, url, phone);
   await page.goto(`${url}?deal=1335`);
   await shown(page, prompts[0]);
-  const tree = await page.accessibility.snapshot({ interestingOnly: false });
-  const nodes = [];
-  const walk = (node) => { nodes.push(node); (node.children ?? []).forEach(walk); };
-  walk(tree);
+  const nodes = await accessibilitynodes(page);
   const log = await page.$eval('#log', (e) => [e.getAttribute('role'), e.getAttribute('aria-live'),
     e.getBoundingClientRect().width <= 1 && e.getBoundingClientRect().height <= 1]);
   check(log[0] === 'log' && log[1] === 'polite' && log[2] && nodes.some((n) => n.role === 'log'),
@@ -307,8 +317,8 @@ async function accessible(browser, url) {
   const buttons = nodes.filter((n) => n.role === 'button').map((n) => n.name.trim());
   const keys = await page.$$eval('#keys button', (b) => b.map((e) => e.getAttribute('aria-keyshortcuts')));
   check(['y yes', 'n no', 'Backspace', 'Enter'].every((name) => buttons.includes(name))
-    && buttons.includes('Play again') && keys.join() === 'y,n,Backspace,Enter',
-    'the keys and Play again have names, and each key its shortcut', [JSON.stringify(buttons), keys.join()]);
+    && keys.join() === 'y,n,Backspace,Enter',
+    'the keys have names, and each its shortcut', [JSON.stringify(buttons), keys.join()]);
   const told = nodes.filter((n) => (n.name ?? '').includes('Please enter'));
   check(told.length === 0, 'the terminal\'s rows are not in the accessibility tree',
     told.map((n) => JSON.stringify(n.name)));

@@ -22,7 +22,7 @@ EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
 // The length in bytes of the address's value for a name, -1 for none.
 EM_JS(int, pageaskedlength, (const char* name), {
   const asked = Module.page.asked(UTF8ToString(name));
-  return asked === null ? -1 : lengthBytesUTF8(asked);
+  return asked == null ? -1 : lengthBytesUTF8(asked);
 });
 
 // The value itself, into room bytes with the null that ends it.
