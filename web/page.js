@@ -116,6 +116,7 @@
     };
     const type = (data) => {
       const bytes = encoder.encode(data);
+      if (!bytes.length) return; // a read that gets nothing is the end of input
       const more = new Uint8Array(queue.length + bytes.length);
       more.set(queue);
       more.set(bytes, queue.length);
