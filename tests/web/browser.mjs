@@ -307,6 +307,16 @@ async function accessibilitynodes(page) {
 // terminal's rows, which the log tells.
 async function accessible(browser, url) {
   const { page, problems } = await open(browser, url, phone);
+  // The page object the game is made with, kept as guts.js defines
+  // createGuts, so that a line can be told to the log as the game tells it.
+  await page.evaluateOnNewDocument(() => {
+    let made;
+    Object.defineProperty(window, 'createGuts', {
+      configurable: true,
+      get: () => made,
+      set: (create) => { made = (module) => { window.gutspage = module.page; return create(module); }; },
+    });
+  });
   await page.goto(`${url}?deal=1335`);
   await shown(page, prompts[0]);
   const nodes = await accessibilitynodes(page);
@@ -322,6 +332,12 @@ async function accessible(browser, url) {
   const told = nodes.filter((n) => (n.name ?? '').includes('Please enter'));
   check(told.length === 0, 'the terminal\'s rows are not in the accessibility tree',
     told.map((n) => JSON.stringify(n.name)));
+  const line = 'Sam is the winner.';
+  const logged = await page.evaluate((l) => {
+    window.gutspage.narrate(l);
+    return document.getElementById('log').lastElementChild?.textContent;
+  }, line);
+  check(logged === line, 'a line told to the page is in its log', [JSON.stringify(logged)]);
   check(problems.length === 0, 'accessibility: no console error', problems);
   await page.close();
 }
