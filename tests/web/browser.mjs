@@ -1,10 +1,14 @@
 // The web edition in headless Chromium, held against the terminal edition:
-// for each deal the page is served by Python's http.server, a scripted game
-// is typed into it, and at each prompt and at the end the emulator's screen
-// (each row's text and ink, read from xterm.js's DOM rows) must equal the
-// terminal edition's for the same deal and keys. The page's console must stay
-// free of errors, and nothing may come from another site. Keeps a screenshot
-// of each showdown, and prints what the page costs.
+// for each game the page is served by Python's http.server, a scripted game
+// is typed into it (on a desktop's keyboard, or tapped on a phone's
+// viewport), and at each prompt and at the end the emulator's screen (each
+// row's text and ink, read from xterm.js's DOM rows) must equal the terminal
+// edition's for the same deal and keys; one game plays offline, reloaded
+// through the service worker. The page must fit a phone's screen, refuse
+// the addresses the options refuse, and keep its terminal's rows from
+// screen readers, which read its log. The page's console must stay free of
+// errors, and nothing may come from another site. Keeps a screenshot of each
+// showdown and of the phone at a question, and prints what the page costs.
 //
 //   node browser.mjs WEBDIR SITE SCREENS ARTEFACTS [FIGURES]
 //
