@@ -71,9 +71,9 @@ function chromium() {
 
 // Python's http.server on a free port of the loopback; resolves to the
 // server and its address.
-function serve() {
+function serve(dir = site) {
   const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-    '--directory', site], { stdio: ['ignore', 'pipe', 'ignore'] });
+    '--directory', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
   return new Promise((resolve, reject) => {
     let seen = '';
     server.stdout.on('data', (chunk) => {
@@ -289,6 +289,52 @@ async function play(browser, url, game) {
   return measured;
 }
 
+// A copy of the site, served, then built anew: the page installs as an app,
+// its service worker keeps one cache, and the next build's files replace it
+// (the old cache gone) on a later visit.
+async function updates(browser) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'guts-site-'));
+  fs.cpSync(site, dir, { recursive: true });
+  const copy = await serve(dir);
+  const { page, problems } = await open(browser, copy.url, { width: 900, height: 760 });
+  try {
+    await page.goto(copy.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await shown(page, prompts[0]);
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(manifest.errors.length === 0 && installabilityErrors.length === 0,
+      'the page installs as an app', [JSON.stringify(manifest.errors), JSON.stringify(installabilityErrors)]);
+    const kept = () => caches.keys();
+    const before = await page.evaluate(kept);
+    // A new build, a second later at least, as the server tells times: another
+    // page, and the service worker's version with it.
+    await new Promise((r) => setTimeout(r, 1100));
+    const worker = path.join(dir, 'sw.js');
+    const version = /cachename = prefix \+ '([0-9a-f]+)'/.exec(fs.readFileSync(worker, 'utf8'))[1];
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(version, 'a new build'));
+    const index = path.join(dir, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>guts', '<title>guts, a new build'));
+    await page.reload();
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0].endsWith(' a new build');
+    }, { timeout });
+    await page.reload();
+    await shown(page, prompts[0]);
+    const fresh = await page.evaluate(() => document.title.endsWith('a new build'));
+    check(before.length === 1 && before[0].endsWith(' ' + version) && fresh,
+      'a new build replaces the kept files, its old cache gone', [JSON.stringify(before)]);
+    check(problems.length === 0, 'the new build: no console error, nothing from elsewhere', problems);
+  } finally {
+    await page.close();
+    copy.server.kill();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // The phone turned and the narrowest screen: the terminal fitted again.
 async function turn(page, label) {
   for (const [width, height] of [[844, 390], [320, 568]]) {
@@ -413,6 +459,7 @@ try {
   }
   await accessible(browser, url);
   await refusals(browser, url);
+  await updates(browser);
   const sizes = downloads();
   console.log(`the page's files: ${sizes.plain} bytes, ${sizes.packed} gzipped;`
     + ` served up to the name prompt: ${figures[0].bytes} bytes`);
