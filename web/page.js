@@ -72,9 +72,12 @@
 
   // Where the phone's keyboard covers part of the page, the question's row
   // and the keys under the terminal are scrolled into what is left of it.
+  // The keyboard is up only while the terminal has the focus; a page zoomed
+  // by the user's fingers is left as it is.
   function keepinview() {
     const seen = window.visualViewport;
-    if (!seen || seen.height >= window.innerHeight - 1) return;
+    if (!seen || document.activeElement !== term.textarea) return;
+    if (seen.scale > 1 || seen.height >= window.innerHeight - 1) return;
     const shown = keys.offsetHeight ? keys : terminal;
     const bottom = shown.getBoundingClientRect().bottom - seen.offsetTop;
     if (bottom > seen.height) window.scrollBy(0, bottom - seen.height);
@@ -188,7 +191,7 @@
   document.addEventListener('keydown', (event) => {
     if (!playing || event.defaultPrevented || event.isComposing) return;
     if (terminal.contains(event.target)) return; // the emulator's own
-    if (event.target.closest('a, button') && (event.key === 'Enter' || event.key === ' ')) return;
+    if (event.target.closest?.('a, button') && (event.key === 'Enter' || event.key === ' ')) return;
     const data = typed(event);
     if (data === null) return;
     event.preventDefault();
