@@ -97,16 +97,11 @@
   // The game being played: its way of taking keys; null between games.
   let playing = null;
 
-  // The emulator's settings and the log as at a page's start.
-  function afresh() {
-    term.reset();
-    log.replaceChildren();
-  }
-
   // One game: a fresh instance of the module with its own key queue.
   function play() {
     over.hidden = true;
-    afresh();
+    term.reset();
+    log.replaceChildren();
     // Keys wait here, as in a terminal, until the game reads them.
     let queue = new Uint8Array(0);
     let waiting = null; // the game's wait for keys: its room and its answer
