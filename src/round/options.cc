@@ -133,9 +133,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         break;
       case 'd':
         run.game.deal = dealof(optarg);
-        if (!run.game.deal)
-          return usageerror("the deal must be a number from 0 to " + std::to_string(deals - 1) +
-                            ", not '" + optarg + "'");
+        if (!run.game.deal) return usageerror(dealproblem(optarg));
         break;
       case 'f':
         run.game.fast = true;
@@ -144,8 +142,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         if (const auto set = glyphsetnamed(optarg)) {
           run.game.glyphs = *set;
         } else {
-          return usageerror(std::string("unknown glyph set '") + optarg +
-                            "': unicode, ascii or cp437");
+          return usageerror(glyphsproblem(optarg));
         }
         break;
       case 'h':

@@ -18,6 +18,15 @@ std::optional<std::int16_t> dealof(std::string_view text) {
   return static_cast<std::int16_t>(n);
 }
 
+std::string dealproblem(std::string_view text) {
+  return "the deal must be a number from 0 to " + std::to_string(deals - 1) + ", not '" +
+         std::string(text) + "'";
+}
+
+std::string glyphsproblem(std::string_view text) {
+  return "unknown glyph set '" + std::string(text) + "': unicode, ascii or cp437";
+}
+
 inforce::inforce(const settings& game)
     : glyphs_(currentglyphs()),
       views_(showviews({!game.plain, game.narration ? game.narration

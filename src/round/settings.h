@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/glyphs.h"
@@ -21,6 +22,11 @@ inline constexpr std::int16_t deals = 5003;
 // The deal of a number written in decimal digits alone, 0 to deals - 1: the
 // command line's --deal and the page's ?deal= alike.
 std::optional<std::int16_t> dealof(std::string_view text);
+
+// Why a text is no deal or no glyph set, naming the deals or the sets there
+// are: the message of either edition.
+std::string dealproblem(std::string_view text);
+std::string glyphsproblem(std::string_view text);
 
 struct settings {
   // How many random numbers are thrown away before the first deal, 0 to

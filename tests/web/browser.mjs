@@ -1,10 +1,14 @@
 // The web edition in headless Chromium, held against the terminal edition:
-// for each deal the page is served by Python's http.server, a scripted game
-// is typed into it, and at each prompt and at the end the emulator's screen
-// (each row's text and ink, read from xterm.js's DOM rows) must equal the
-// terminal edition's for the same deal and keys. The page's console must stay
-// free of errors, and nothing may come from another site. Keeps a screenshot
-// of each showdown, and prints what the page costs.
+// for each game the page is served by Python's http.server, a scripted game
+// is typed into it (on a desktop's keyboard, or tapped on a phone's
+// viewport), and at each prompt and at the end the emulator's screen (each
+// row's text and ink, read from xterm.js's DOM rows) must equal the terminal
+// edition's for the same deal and keys; one game plays offline, reloaded
+// through the service worker. The page must fit a phone's screen, refuse
+// the addresses the options refuse, and keep its terminal's rows from
+// screen readers, which read its log. The page's console must stay free of
+// errors, and nothing may come from another site. Keeps a screenshot of each
+// showdown and of the phone at a question, and prints what the page costs.
 //
 //   node browser.mjs WEBDIR SITE SCREENS ARTEFACTS [FIGURES]
 //
@@ -22,15 +26,26 @@ const [webdir, site, screens, artefacts, figuresfile] = process.argv.slice(2);
 const require = createRequire(path.join(path.resolve(webdir), 'package.json'));
 const puppeteer = require('puppeteer-core');
 
-// Two deals: one where the user stays in to the showdown, one where the
-// user folds; the names try Backspace and a character of two bytes.
+// The games: for each the deal, the rest of the address, how it is played
+// (a desktop's keyboard, or a phone's taps on the keys under the terminal
+// with the name inserted as a phone's keyboard inserts text), and the
+// terminal edition's options that give the same screens. Two deals: one
+// where the user stays in to the showdown, one where the user folds; the
+// names try Backspace and a character of two bytes. The code page 437 game
+// shows the same glyphs as the Unicode one (and a name of ASCII, as the page
+// is then a code page 437 console, which shows the bytes of ë as two).
 const games = [
   { deal: 1335, name: 'Annx\x7f', answer: 'y' },
-  { deal: 4935, name: 'Zoë', answer: 'n' },
+  { deal: 4935, name: 'Zoë', answer: 'n', elsewhere: true },
+  { deal: 1335, name: 'Annx\x7f', answer: 'y', phone: true },
+  { deal: 4935, name: 'Zoe', answer: 'n', query: '&fast=1&glyphs=cp437', hurried: 1 },
+  { deal: 1335, name: 'Annx\x7f', answer: 'y', query: '&glyphs=ascii&fast=1', options: ['--glyphs=ascii'] },
+  { deal: 4935, name: 'Zoë', answer: 'n', query: '&fast=1', offline: true },
 ];
 const prompts = ['Please enter your first name:', 'Another card (y,N)?', 'Another hand? (Y,N):'];
 const showdown = 2; // the screen taken at the last prompt
 const timeout = 60000;
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // The script of a game: each prompt and the keys typed at it.
 function script(game) {
@@ -56,9 +71,9 @@ function chromium() {
 
 // Python's http.server on a free port of the loopback; resolves to the
 // server and its address.
-function serve() {
+function serve(dir = site) {
   const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-    '--directory', site], { stdio: ['ignore', 'pipe', 'ignore'] });
+    '--directory', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
   return new Promise((resolve, reject) => {
     let seen = '';
     server.stdout.on('data', (chunk) => {
@@ -107,6 +122,51 @@ async function type(page, keys) {
   }
 }
 
+// Types keys as a phone's user would: y, n, Backspace and Enter with taps on
+// the keys under the terminal, the rest inserted as a phone's keyboard
+// inserts text, after a tap on the terminal.
+async function tap(page, keys) {
+  const shortcuts = { y: 'y', n: 'n', '\r': 'Enter', '\x7f': 'Backspace' };
+  const cdp = await page.createCDPSession();
+  for (const ch of keys) {
+    if (shortcuts[ch]) {
+      await page.tap(`#keys button[aria-keyshortcuts="${shortcuts[ch]}"]`);
+    } else {
+      await page.tap('#terminal');
+      await cdp.send('Input.insertText', { text: ch });
+    }
+  }
+  await cdp.detach();
+}
+
+// How the page sits in its viewport: the document's width, the terminal's
+// columns and rows 1 to 23 (the table), and the keys under the terminal.
+function layout() {
+  const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+  const rows = document.querySelectorAll('.xterm-rows > div');
+  const row23 = rows[22].getBoundingClientRect();
+  const keys = document.getElementById('keys').getBoundingClientRect();
+  return { width: innerWidth, height: innerHeight, scrollwidth: document.documentElement.scrollWidth,
+    left: screen.left, right: screen.right, tablebottom: row23.bottom, keysbottom: keys.bottom,
+    keysshown: keys.height > 0 };
+}
+
+// Checks that the page fits the viewport of that size: no sideways scroll,
+// the terminal's 80 columns inside it, and on a phone in portrait the whole
+// table and the keys. (A phone's browser widens its viewport to a page too
+// wide for it, so the size is the one asked for, not the page's.)
+function checkfit(what, got, { width, height }) {
+  check(got.width === width && got.scrollwidth <= width && got.left >= 0 && got.right <= width,
+    `${what}: no sideways scroll, the 80 columns inside the viewport`, [JSON.stringify(got)]);
+  if (height > width) {
+    check(got.tablebottom <= height && got.keysshown && got.keysbottom <= height,
+      `${what}: the whole table and the keys inside the viewport`, [JSON.stringify(got)]);
+  }
+}
+
+// The screen's text, blanks as blanks.
+const screentext = () => document.querySelector('.xterm-rows')?.textContent.replace(/\u00a0/g, ' ') ?? '';
+
 // The differences between two screens, one line for each row that differs.
 function differences(want, got) {
   const lines = [];
@@ -128,46 +188,90 @@ function check(ok, what, detail = []) {
   for (const line of detail) console.log('     ' + line);
 }
 
-// Plays one game in a fresh page; returns its measurements.
-async function play(browser, url, game) {
-  const steps = script(game);
-  const expected = JSON.parse(execFileSync(screens, [String(game.deal), ...steps.flat()],
-    { encoding: 'utf8' }));
+// Opens a fresh page with the checks every page gets: no console error,
+// nothing from elsewhere.
+async function open(browser, url, viewport) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 900, height: 760 });
+  await page.setViewport(viewport);
   const problems = [];
-  let bytes = 0; // the bodies served so far
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
   page.on('request', (r) => {
     if (!r.url().startsWith(url) && !r.url().startsWith('data:')) problems.push('from elsewhere: ' + r.url());
   });
+  return { page, problems };
+}
+
+// Waits until the screen shows the text; the page's clock then.
+async function shown(page, text) {
+  const at = await page.waitForFunction(
+    (p, read) => new Function(`return (${read})()`)().includes(p) && performance.now(),
+    { timeout, polling: 'mutation' }, text, screentext.toString());
+  return at.jsonValue();
+}
+
+// Plays one game in a fresh page; returns its measurements.
+async function play(browser, url, game) {
+  const steps = script(game);
+  const expected = JSON.parse(execFileSync(screens,
+    [...(game.options ?? []), String(game.deal), ...steps.flat()], { encoding: 'utf8' }));
+  const { page, problems } = await open(browser, url, game.phone ? phone : { width: 900, height: 760 });
+  let bytes = 0; // the bodies served so far
   page.on('response', (r) => { bytes += Number(r.headers()['content-length'] || 0); });
 
-  const label = `deal ${game.deal}`;
-  await page.goto(`${url}?deal=${game.deal}`);
+  const label = `deal ${game.deal}${game.query ?? ''}${game.phone ? ', phone' : ''}${game.offline ? ', offline' : ''}`;
+  const address = `${url}?deal=${game.deal}${game.query ?? ''}`;
+  await page.goto(address);
+  if (game.offline) {
+    // Once the service worker has kept the files, the network goes.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload();
+  }
   const measured = {};
+  const enter = game.phone ? tap : type;
   for (let i = 0; i < steps.length; i++) {
     const [prompt, keys] = steps[i];
-    const shown = await page.waitForFunction(
-      (p) => document.querySelector('.xterm-rows')?.textContent.replace(/\u00a0/g, ' ').includes(p)
-        && performance.now(),
-      { timeout, polling: 'mutation' }, prompt);
+    const at = await shown(page, prompt);
     if (i === 0) {
-      measured.prompt = await shown.jsonValue();
+      measured.prompt = at;
       measured.bytes = bytes;
       measured.start = (await page.metrics()).TaskDuration;
+      const deal = await page.evaluate(() => [document.getElementById('number').textContent,
+        document.getElementById('replay').getAttribute('href'), document.getElementById('deal').hidden]);
+      check(deal[0] === String(game.deal) && deal[1] === `?deal=${game.deal}${game.query ?? ''}` && !deal[2],
+        `${label}: the page shows the deal and a link that plays it again`, [JSON.stringify(deal)]);
+    }
+    if (i === 1) measured.question = at - measured.named;
+    if (i < 2 && game.phone) checkfit(`${label} at "${prompt}"`, await page.evaluate(layout), phone);
+    if (i === 1 && game.phone) {
+      fs.mkdirSync(artefacts, { recursive: true });
+      // The page down to the line of the deal.
+      const bottom = await page.$eval('#deal', (e) => e.getBoundingClientRect().bottom);
+      await page.screenshot({ path: path.join(artefacts, `phone-${game.deal}.png`),
+        clip: { x: 0, y: 0, width: phone.width, height: Math.ceil(bottom) + 12 } });
     }
     if (i === showdown) {
       measured.round = (await page.metrics()).TaskDuration - measured.start;
+      // The log has told the showdown as the table shows it, and the money after it.
+      const told = await page.$$eval('#log > *', (lines) => lines.map((l) => l.textContent));
+      const message = await page.evaluate(() => document.querySelectorAll('.xterm-rows > div')[20]
+        .textContent.replace(/\u00a0/g, ' ').trimEnd());
+      check(told.includes(message) && told.some((l) => /^Money: .+, Englebert \$-?\d+\.$/.test(l)),
+        `${label}: the log tells the showdown's message and the money`, told.slice(-8));
       fs.mkdirSync(artefacts, { recursive: true });
-      await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`) });
+      if (!game.query && !game.phone) {
+        await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`) });
+      }
     }
     const got = await page.evaluate(readscreen);
     check(differences(expected[i], got).length === 0, `${label}: the screen at "${prompt}"`,
       differences(expected[i], got));
-    await type(page, keys);
+    // A click elsewhere on the page takes the focus from the terminal.
+    if (game.elsewhere) await page.click('#rules');
+    await enter(page, keys);
+    if (i === 0) measured.named = await page.evaluate(() => performance.now());
   }
   await page.waitForSelector('#over:not([hidden])', { timeout });
   // The emulator draws what it has taken in at the next frame.
@@ -175,6 +279,11 @@ async function play(browser, url, game) {
   const last = await page.evaluate(readscreen);
   check(differences(expected[steps.length], last).length === 0, `${label}: the screen once the game ended`,
     differences(expected[steps.length], last));
+  if (game.phone) {
+    const named = (await accessibilitynodes(page)).some((n) => n.role === 'button' && n.name === 'Play again');
+    check(named, `${label}: Play again has its name`);
+    await turn(page, label);
+  }
   // Another game starts afresh at the name prompt.
   await page.click('#again');
   const again = await page.waitForFunction(
@@ -184,6 +293,144 @@ async function play(browser, url, game) {
   check(problems.length === 0, `${label}: no console error, nothing from elsewhere`, problems);
   await page.close();
   return measured;
+}
+
+// A copy of the site, served, then built anew: the page installs as an app,
+// its service worker keeps one cache, and the next build's files replace it
+// (the old cache gone) on a later visit.
+async function updates(browser) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'guts-site-'));
+  fs.cpSync(site, dir, { recursive: true });
+  const copy = await serve(dir);
+  const { page, problems } = await open(browser, copy.url, { width: 900, height: 760 });
+  try {
+    await page.goto(copy.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await shown(page, prompts[0]);
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(manifest.errors.length === 0 && installabilityErrors.length === 0,
+      'the page installs as an app', [JSON.stringify(manifest.errors), JSON.stringify(installabilityErrors)]);
+    const kept = () => caches.keys();
+    const before = await page.evaluate(kept);
+    // A new build, a second later at least, as the server tells times: another
+    // page, and the service worker's version with it.
+    await new Promise((r) => setTimeout(r, 1100));
+    const worker = path.join(dir, 'sw.js');
+    const version = /cachename = prefix \+ '([0-9a-f]+)'/.exec(fs.readFileSync(worker, 'utf8'))[1];
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(version, 'a new build'));
+    const index = path.join(dir, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>guts', '<title>guts, a new build'));
+    await page.reload();
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0].endsWith(' a new build');
+    }, { timeout });
+    await page.reload();
+    await shown(page, prompts[0]);
+    const fresh = await page.evaluate(() => document.title.endsWith('a new build'));
+    check(before.length === 1 && before[0].endsWith(' ' + version) && fresh,
+      'a new build replaces the kept files, its old cache gone', [JSON.stringify(before)]);
+    check(problems.length === 0, 'the new build: no console error, nothing from elsewhere', problems);
+  } finally {
+    await page.close();
+    copy.server.kill();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The phone turned and the narrowest screen: the terminal fitted again.
+async function turn(page, label) {
+  for (const [width, height] of [[844, 390], [320, 568]]) {
+    await page.setViewport({ ...phone, width, height });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    checkfit(`${label} at ${width}x${height}`, await page.evaluate(layout), { width, height });
+  }
+}
+
+// Every node of the page's accessibility tree.
+async function accessibilitynodes(page) {
+  const nodes = [];
+  const walk = (node) => { nodes.push(node); (node.children ?? []).forEach(walk); };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  return nodes;
+}
+
+// What the accessibility tree holds on a phone at the name prompt: the log
+// for screen readers, the keys and Play again by name, and none of the
+// terminal's rows, which the log tells.
+async function accessible(browser, url) {
+  const { page, problems } = await open(browser, url, phone);
+  // The page object the game is made with, kept as guts.js defines
+  // createGuts, so that a line can be told to the log as the game tells it.
+  await page.evaluateOnNewDocument(() => {
+    let made;
+    Object.defineProperty(window, 'createGuts', {
+      configurable: true,
+      get: () => made,
+      set: (create) => { made = (module) => { window.gutspage = module.page; return create(module); }; },
+    });
+  });
+  await page.goto(`${url}?deal=1335`);
+  await shown(page, prompts[0]);
+  const nodes = await accessibilitynodes(page);
+  const log = await page.$eval('#log', (e) => [e.getAttribute('role'), e.getAttribute('aria-live'),
+    e.getBoundingClientRect().width <= 1 && e.getBoundingClientRect().height <= 1]);
+  check(log[0] === 'log' && log[1] === 'polite' && log[2] && nodes.some((n) => n.role === 'log'),
+    'the log for screen readers is there, polite and unseen', [JSON.stringify(log)]);
+  const buttons = nodes.filter((n) => n.role === 'button').map((n) => n.name.trim());
+  const keys = await page.$$eval('#keys button', (b) => b.map((e) => e.getAttribute('aria-keyshortcuts')));
+  check(['y yes', 'n no', 'Backspace', 'Enter'].every((name) => buttons.includes(name))
+    && keys.join() === 'y,n,Backspace,Enter',
+    'the keys have names, and each its shortcut', [JSON.stringify(buttons), keys.join()]);
+  const told = nodes.filter((n) => (n.name ?? '').includes('Please enter'));
+  check(told.length === 0, 'the terminal\'s rows are not in the accessibility tree',
+    told.map((n) => JSON.stringify(n.name)));
+  const line = 'Sam is the winner.';
+  const logged = await page.evaluate((l) => {
+    window.gutspage.narrate(l);
+    return document.getElementById('log').lastElementChild?.textContent;
+  }, line);
+  check(logged === line, 'a line told to the page is in its log', [JSON.stringify(logged)]);
+  check(problems.length === 0, 'accessibility: no console error', problems);
+  await page.close();
+}
+
+// An address the options would refuse shows why, plays nothing, and links to
+// a deal of the clock; a deal asked for is shown.
+async function refusals(browser, url) {
+  const addresses = [
+    ['deal=bad', "the deal must be a number from 0 to 5002, not 'bad'"],
+    ['deal=5003', "the deal must be a number from 0 to 5002, not '5003'"],
+    ['glyphs=latin1', "unknown glyph set 'latin1': unicode, ascii or cp437"],
+    ['deal=17&fast=yes', "fast must be 1 or 0, not 'yes'"],
+  ];
+  for (const [query, problem] of addresses) {
+    const { page, problems } = await open(browser, url, phone);
+    await page.goto(`${url}?${query}`);
+    await page.waitForSelector('#refused:not([hidden])', { timeout });
+    // Long enough for a game to have drawn its first table.
+    await new Promise((r) => setTimeout(r, 300));
+    const got = await page.evaluate((read) => ({
+      text: document.getElementById('refused').textContent.replace(/\s+/g, ' '),
+      link: document.getElementById('clock').getAttribute('href'),
+      game: document.getElementById('game').hidden,
+      screen: new Function(`return (${read})()`)().trim(),
+    }), screentext.toString());
+    check(got.text.includes(problem) && got.game && got.screen === '',
+      `?${query}: the page says why and starts no game`, [JSON.stringify(got)]);
+    if (query === 'deal=bad') {
+      await page.click('#clock');
+      await shown(page, prompts[0]);
+      const deal = await page.$eval('#number', (e) => e.textContent);
+      check(/^\d+$/.test(deal) && Number(deal) < 5003 && !page.url().includes('?'),
+        `?${query}: the link plays a deal of the clock`, [deal, page.url()]);
+    }
+    check(problems.length === 0, `?${query}: no console error, nothing from elsewhere`, problems);
+    await page.close();
+  }
 }
 
 // What a player downloads, as served and as gzip would serve it.
@@ -209,15 +456,31 @@ try {
   browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
   const figures = [];
   for (const game of games) figures.push(await play(browser, url, game));
+  for (const [i, game] of games.entries()) {
+    if (!game.hurried) continue;
+    const normal = figures[game.hurried];
+    check(figures[i].question <= normal.question / 3,
+      `deal ${game.deal}${game.query}: the first question comes in a third of the normal pauses' time`,
+      [`${figures[i].question.toFixed(0)} ms, not ${normal.question.toFixed(0)} ms`]);
+  }
+  await accessible(browser, url);
+  await refusals(browser, url);
+  await updates(browser);
   const sizes = downloads();
   console.log(`the page's files: ${sizes.plain} bytes, ${sizes.packed} gzipped;`
     + ` served up to the name prompt: ${figures[0].bytes} bytes`);
-  for (const [i, f] of figures.entries())
-    console.log(`deal ${games[i].deal}: name prompt ${f.prompt.toFixed(0)} ms after navigation,`
+  const desktop = figures.filter((f, i) => !games[i].query && !games[i].phone);
+  for (const [i, f] of figures.entries()) {
+    const how = games[i].offline ? 'offline reload' : 'navigation';
+    console.log(`deal ${games[i].deal}${games[i].query ?? ''}${games[i].phone ? ', phone' : ''}:`
+      + ` name prompt ${f.prompt.toFixed(0)} ms after ${how},`
       + ` a round ${(f.round * 1000).toFixed(1)} ms of the page's main thread`);
+  }
   if (figuresfile) {
     fs.writeFileSync(figuresfile, JSON.stringify({ ...sizes, served: figures[0].bytes,
-      prompt: figures.map((f) => f.prompt), round: figures.map((f) => f.round * 1000) }));
+      prompt: desktop.map((f) => f.prompt), round: desktop.map((f) => f.round * 1000),
+      phone: figures.find((f, i) => games[i].phone).prompt,
+      offline: figures.find((f, i) => games[i].offline).prompt }));
   }
 } catch (e) {
   check(false, e.stack || String(e));

@@ -3,8 +3,9 @@
 // terminal, its pauses hurried by faketime, on the deal given, as the page
 // plays it for ?deal=, and types the script's keys.
 //
-//   guts_webscreens DEAL [PROMPT KEYS]...
+//   guts_webscreens [--OPTION]... DEAL [PROMPT KEYS]...
 //
+// The options (--glyphs=ascii) go to the game, as the page's address asks.
 // Waits for each prompt, takes the screen, types the keys; once the game
 // has ended takes the screen once more. Prints the screens as JSON: each
 // row's text and its ink, each with trailing blanks dropped.
@@ -69,14 +70,18 @@ std::string screenjson(const terminal& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc % 2 != 0) {
-    std::cerr << "usage: " << argv[0] << " DEAL [PROMPT KEYS]...\n";
+  std::vector<std::string> command = {GUTS_BINARY};
+  int at = 1;
+  for (; at < argc && std::string(argv[at]).starts_with("--"); ++at) command.emplace_back(argv[at]);
+  if (at >= argc || (argc - at) % 2 != 1) {
+    std::cerr << "usage: " << argv[0] << " [--OPTION]... DEAL [PROMPT KEYS]...\n";
     return 2;
   }
+  command.insert(command.end(), {"--deal", argv[at]});
   terminal t;
-  t.start({GUTS_BINARY, "--deal", argv[1]}, guts::e2e::fakedclock(guts::e2e::pinnedtime));
+  t.start(command, guts::e2e::fakedclock(guts::e2e::pinnedtime));
   std::vector<std::string> screens;
-  for (int i = 2; i + 1 < argc; i += 2) {
+  for (int i = at + 1; i + 1 < argc; i += 2) {
     if (!t.waitfor(argv[i])) {
       std::cerr << "no \"" << argv[i] << "\" on the screen:\n" << t.screen();
       return 1;

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <array>
-
 // Each call goes to the page's object that the game's module was made with
 // (Module.page); its methods are web/page.js's.
 namespace {
@@ -21,11 +19,23 @@ EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
   return keys.length;
 });
 
-// At most room bytes with the null that ends them; the length it takes.
-EM_JS(int, pagedeal, (char* into, int room), {
-  const asked = Module.page.deal();
-  stringToUTF8(asked, into, room);
-  return lengthBytesUTF8(asked);
+// The length in bytes of the address's value for a name, -1 for none.
+EM_JS(int, pageaskedlength, (const char* name), {
+  const asked = Module.page.asked(UTF8ToString(name));
+  return asked == null ? -1 : lengthBytesUTF8(asked);
+});
+
+// The value itself, into room bytes with the null that ends it.
+EM_JS(void, pageasked, (const char* name, char* into, int room),
+      { stringToUTF8(Module.page.asked(UTF8ToString(name)), into, room); });
+
+// Text goes to the page as a JS string, read as UTF-8.
+EM_JS(void, pagetell, (const char* method, const char* text, int length), {
+  Module.page[UTF8ToString(method)](new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
+});
+
+EM_JS(void, pageplaying, (int deal, const char* glyphs, int length), {
+  Module.page.playing(deal, new TextDecoder().decode(HEAPU8.subarray(glyphs, glyphs + length)));
 });
 
 EM_JS(void, pageended, (int status), { Module.page.ended(status); });
@@ -50,12 +60,26 @@ void sleep(std::int32_t milliseconds) {
   emscripten_sleep(static_cast<unsigned>(milliseconds));
 }
 
-std::string dealasked() {
-  // Room for more than any deal: a text that does not fit is none.
-  std::array<char, 16> text{};
-  const int length = pagedeal(text.data(), static_cast<int>(text.size()));
-  if (length >= static_cast<int>(text.size())) return {};
-  return text.data();
+std::optional<std::string> asked(std::string_view name) {
+  const std::string key(name);
+  const int length = pageaskedlength(key.c_str());
+  if (length < 0) return std::nullopt;
+  std::string value(static_cast<std::size_t>(length) + 1, '\0');
+  pageasked(key.c_str(), value.data(), length + 1);
+  value.resize(static_cast<std::size_t>(length));
+  return value;
+}
+
+void refused(std::string_view problem) {
+  pagetell("refused", problem.data(), static_cast<int>(problem.size()));
+}
+
+void playing(std::int16_t deal, std::string_view glyphs) {
+  pageplaying(deal, glyphs.data(), static_cast<int>(glyphs.size()));
+}
+
+void narrate(std::string_view line) {
+  pagetell("narrate", line.data(), static_cast<int>(line.size()));
 }
 
 void ended(int status) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,21 @@ std::size_t readkeys(char* into, std::size_t room);
 // Waits that many milliseconds; the page goes on meanwhile.
 void sleep(std::int32_t milliseconds);
 
-// What the page's address asks for as ?deal=, as written; empty when
-// nothing.
-std::string dealasked();
+// The value of the page's address for that name (?deal=17: "17" for
+// "deal"), as written; none when the address does not name it.
+std::optional<std::string> asked(std::string_view name);
+
+// Tells the page why the game its address asks for cannot be played, in
+// place of a game.
+void refused(std::string_view problem);
+
+// Tells the page, before the game writes anything, which deal it plays and
+// with which glyph set, by its name: the emulator shows the code page 437
+// set's bytes as that code page's glyphs.
+void playing(std::int16_t deal, std::string_view glyphs);
+
+// Adds one line of the game told in words to the page's log, which screen readers read.
+void narrate(std::string_view line);
 
 // Adds one line of the game told in words to the page's log, which screen readers read.
 void narrate(std::string_view line);
