@@ -22,8 +22,11 @@ namespace guts::tty {
 // Saves the terminal's settings, hides the cursor, installs the handlers of
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT and SIGWINCH,
 // and turns echo off, and the terminal's line editing too when the game
-// edits lines itself. Standard input is managed only when it is a terminal
-// and the game is in its foreground; the handlers are installed when
+// edits lines itself. A game started in the background of its terminal
+// stops first, until it is continued in the foreground. Standard input is
+// managed only when it is a terminal and the game is in its foreground; a
+// game continued in the background stops again before it draws or reads.
+// The handlers are installed when
 // standard input or output is a terminal, so that an interrupted game also
 // resets its colours. Signals that were ignored when the game started stay
 // ignored.
