@@ -26,10 +26,9 @@ namespace guts::tty {
 // stops first, until it is continued in the foreground. Standard input is
 // managed only when it is a terminal and the game is in its foreground; a
 // game continued in the background stops again before it draws or reads.
-// The handlers are installed when
-// standard input or output is a terminal, so that an interrupted game also
-// resets its colours. Signals that were ignored when the game started stay
-// ignored.
+// The handlers are installed when standard input or output is a terminal,
+// so that an interrupted game also resets its colours. Signals that were
+// ignored when the game started stay ignored.
 void begin();
 // Leaves the screen as every way out does, unless that is done already, and
 // puts the terminal's settings back as begin found them.
