@@ -48,8 +48,10 @@ class screencopy : public std::streambuf {
   int sync() override;
 
  private:
-  // Writes the bytes to the file and adds them to the copy, with SIGCONT,
-  // whose handler replays the copy, held off in between.
+  // Writes the bytes to the file and adds them to the copy, with SIGCONT
+  // held off in between: its handler only asks for the copy to be written
+  // again once the game waits (or stops a game continued in the
+  // background), and finds the bytes on the screen and in the copy alike.
   void send(const char* s, std::size_t n);
   void record(char c);
   void sequencedone();
