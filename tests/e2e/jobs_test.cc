@@ -211,5 +211,20 @@ INSTANTIATE_TEST_SUITE_P(Jobs, Ignored,
                                            ignored{"Sigterm", SIGTERM}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A wait of the tests ends once the program has ended, even when a process
+// it left behind holds the terminal open; without that it would run out its
+// time, here an hour, and the test's own timeout would fail it.
+TEST(Terminal, AWaitEndsOnceTheProgramHasEnded) {
+  terminal t;
+  t.start({"/bin/sh", "-c", "trap '' HUP; sleep 200 & echo \"left $!\"; exit 0"});
+  ASSERT_TRUE(t.waitfor("left ")) << t.screen();
+  EXPECT_FALSE(t.waitfor("never", std::chrono::hours{1}));
+  EXPECT_EQ(t.waitexit(), 0);
+  const std::string shown = t.row(1);
+  const pid_t left = std::stoi(shown.substr(shown.find(' ') + 1));
+  ASSERT_GT(left, 0);
+  kill(left, SIGKILL);
+}
+
 }  // namespace
 }  // namespace guts::e2e

@@ -437,8 +437,13 @@ bool terminal::waituntil(const std::function<bool()>& done, milliseconds timeout
   for (;;) {
     if (done()) return true;
     if (clock::now() >= end) return false;
-    // Once the terminal is closed and read dry nothing more can come.
-    if (pump(milliseconds{20}) == flow::closed) return done();
+    // Once the terminal is closed and read dry, or the program has ended,
+    // nothing more can come: a process it left behind may hold the
+    // terminal open for longer.
+    if (pump(milliseconds{20}) == flow::closed || reap(false)) {
+      drain();
+      return done();
+    }
   }
 }
 

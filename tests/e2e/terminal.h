@@ -106,8 +106,8 @@ class terminal {
   char state() const;
 
   // Reads output until the text stands within one row somewhere on the
-  // screen, or on the row given (from 1). False on timeout, or when the
-  // program's side has closed without it.
+  // screen, or on the row given (from 1). False on timeout, or as soon as
+  // the program has ended or its side has closed without it.
   bool waitfor(std::string_view text, milliseconds timeout = defaulttimeout);
   bool waitforrow(int row, std::string_view text, milliseconds timeout = defaulttimeout);
   // Reads output until the program has ended. Its exit status, 128 + the
@@ -115,7 +115,8 @@ class terminal {
   std::optional<int> waitexit(milliseconds timeout = defaulttimeout);
   // Reads whatever output comes within the time given.
   void settle(milliseconds time);
-  // Reads output until done() holds. False on timeout.
+  // Reads output until done() holds. False on timeout, or once the program
+  // has ended without it.
   bool waituntil(const std::function<bool()>& done, milliseconds timeout = defaulttimeout);
 
   int rows() const { return rows_; }
