@@ -91,6 +91,29 @@ INSTANTIATE_TEST_SUITE_P(Jobs, Background,
                                            stop{"SigstopDuringAPause", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Started in the background, as by `guts &`, the game stops before it
+// writes a byte or takes the terminal's settings; brought to the foreground
+// it starts as it would have there.
+TEST(Jobs, StartedInTheBackgroundItWaitsForTheForeground) {
+  terminal t;
+  launch background;
+  background.background = true;
+  t.start({GUTS_BINARY}, fakedclock(pinnedtime), background);
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  t.settle(milliseconds{50});
+  EXPECT_EQ(t.transcript(), "");
+  EXPECT_TRUE(same(t.settings(), t.found()));
+  t.foreground(true);
+  t.signal(SIGCONT);
+  ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
+  EXPECT_FALSE(echoes(t.settings()));
+  t.type("Ann\r");
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt))) << t.screen();
+  t.type("n\rn\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
 // The bytes written since the given length of the transcript.
 std::string since(const terminal& t, std::size_t from) {
   return t.transcript().substr(from);

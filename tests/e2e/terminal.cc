@@ -76,6 +76,7 @@ struct plan {
   std::size_t ignored;
   const char* output;  // nullptr for the terminal
   const char* input;
+  bool background;
 };
 
 // Puts a file in place of a standard stream.
@@ -89,14 +90,15 @@ void redirect(const char* path, int flags, int fd) {
 }
 
 [[noreturn]] void runprogram(const plan& p) {
-  // In the foreground of the terminal: tcsetpgrp from the background needs
-  // SIGTTOU held off. A session's leader is its group's leader already.
+  // In the foreground of the terminal unless asked otherwise: tcsetpgrp from
+  // the background needs SIGTTOU held off. A session's leader is its
+  // group's leader already.
   setpgid(0, 0);
   sigset_t ttou;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, nullptr);
-  tcsetpgrp(STDIN_FILENO, getpid());
+  if (!p.background) tcsetpgrp(STDIN_FILENO, getpid());
   // A fresh start whatever the tests inherited: every signal at its default
   // but those asked to be ignored, none held off, and no core files.
   for (int sig :
@@ -285,8 +287,9 @@ void terminal::start(const std::vector<std::string>& argv,
   std::vector<char*> argp = pointers(args);
   std::vector<char*> envp = pointers(env);
   auto path = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
-  const plan p{argp.data(),      envp.data(),      how.ignoring.data(),
-               how.ignoring.size(), path(how.output), path(how.input)};
+  const plan p{argp.data(),         envp.data(),      how.ignoring.data(),
+               how.ignoring.size(), path(how.output), path(how.input),
+               how.background};
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);

@@ -47,6 +47,9 @@ void clearfaketime();
 struct launch {
   // The program leads the terminal's session, with no parent in it.
   bool leader = false;
+  // Started in the background, as by `guts &`: the session's parent keeps
+  // the foreground.
+  bool background = false;
   // Signals ignored when it starts, as nohup ignores SIGHUP.
   std::vector<int> ignoring;
   // Standard output to this file, or standard input from it, in place of
