@@ -7,7 +7,9 @@
 #include <termios.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +19,18 @@
 #include "e2e/terminal.h"
 
 namespace guts::e2e {
+
+// The lines of the reviewed first round, and the bytes it writes through
+// pipes with every control made visible.
+inline constexpr std::string_view reviewedinput = "Ann\ny\nn\n";
+inline std::string reviewedbytes() {
+  std::ifstream file(std::string(GUTS_GOLDEN_DIR) + "/first_round.out", std::ios::binary);
+  EXPECT_TRUE(file);
+  std::stringstream golden;
+  golden << file.rdbuf();
+  // The reviewed file marks the pauses, which leave no byte in the output.
+  return std::regex_replace(golden.str(), std::regex(R"(\{pause \d\})"), "");
+}
 
 // What the game writes when a signal ends it at a table: colours off, the
 // cursor shown on the row below the table.

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -334,13 +332,7 @@ TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
 }
 
 TEST(Manners, ThroughPipesTheBytesAreTheReviewedOnes) {
-  std::ifstream file(std::string(GUTS_GOLDEN_DIR) + "/first_round.out", std::ios::binary);
-  ASSERT_TRUE(file);
-  std::stringstream golden;
-  golden << file.rdbuf();
-  // The reviewed file marks the pauses, which leave no byte in the output.
-  const std::string expected = std::regex_replace(golden.str(), std::regex(R"(\{pause \d\})"), "");
-  EXPECT_EQ(testing::visible(throughpipes("Ann\ny\nn\n")), expected);
+  EXPECT_EQ(testing::visible(throughpipes(std::string(reviewedinput))), reviewedbytes());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "e2e/game.h"
 #include "e2e/manners.h"
-#include "e2e/pipes.h"
 #include "e2e/terminal.h"
 #include "support/bytes.h"
 
@@ -75,12 +74,13 @@ TEST(Split, TypedAtTheTerminalWrittenToAFile) {
   // The terminal shows the lines as it echoed them, and nothing else.
   EXPECT_EQ(t.screen(), "Ann\ny\nn\n" + std::string(t.rows() - 3, '\n'));
   EXPECT_TRUE(same(t.settings(), t.found()));
-  EXPECT_EQ(testing::visible(log.read()), testing::visible(throughpipes(piped)));
+  EXPECT_EQ(piped, reviewedinput);
+  EXPECT_EQ(testing::visible(log.read()), reviewedbytes());
 }
 
 TEST(Split, ReadFromAFileShownOnTheTerminal) {
   scratch input("in.txt");
-  input.write("Ann\ny\nn\n");
+  input.write(reviewedinput);
   terminal t;
   launch how;
   how.input = input.path();
