@@ -16,13 +16,11 @@ TEST(Sleep, AsksTheSystemForTheLengthInSecondsAndNanoseconds) {
     std::time_t seconds;
     long nanoseconds;
   };
-  for (const request& r : {request{milliseconds{1}, 0, 1'000'000},
-                           request{milliseconds{250}, 0, 250'000'000},
-                           request{milliseconds{999}, 0, 999'000'000},
-                           request{milliseconds{1000}, 1, 0},
-                           request{milliseconds{1750}, 1, 750'000'000},
-                           request{milliseconds{7000}, 7, 0},
-                           request{milliseconds{2'147'483'649}, 2'147'483, 649'000'000}}) {
+  for (const request& r :
+       {request{milliseconds{1}, 0, 1'000'000}, request{milliseconds{250}, 0, 250'000'000},
+        request{milliseconds{999}, 0, 999'000'000}, request{milliseconds{1000}, 1, 0},
+        request{milliseconds{1750}, 1, 750'000'000}, request{milliseconds{7000}, 7, 0},
+        request{milliseconds{2'147'483'649}, 2'147'483, 649'000'000}}) {
     const std::timespec t = sleeprequest(r.length);
     EXPECT_EQ(t.tv_sec, r.seconds) << r.length.count() << " ms";
     EXPECT_EQ(t.tv_nsec, r.nanoseconds) << r.length.count() << " ms";
@@ -35,7 +33,8 @@ volatile std::sig_atomic_t alarms = 0;
 // at least as long as asked, by the real clock. Only the lower bound is
 // checked: a busy machine may make it longer.
 TEST(Sleep, CarriesOnAfterASignalUntilTheTimeIsUp) {
-  struct sigaction counting {}, before{};
+  struct sigaction counting {
+  }, before{};
   counting.sa_handler = [](int) { alarms = alarms + 1; };
   sigemptyset(&counting.sa_mask);
   sigaction(SIGALRM, &counting, &before);

@@ -246,6 +246,15 @@ void startinforeground() {
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
+// The notice the game wrote at the start stands until a resize or a
+// continue, which may have left the shell's lines over it: then it is
+// written anew, for the window's size.
+void noticeagain(size s) {
+  if (!redraw) return;
+  redraw = 0;
+  shownotice(s);
+}
+
 }  // namespace
 
 void begin() {
@@ -394,13 +403,7 @@ size windowsize() {
 }
 
 void waitforsize(std::int16_t columns, std::int16_t rows) {
-  // The notice the caller wrote stands until a resize or a continue, which
-  // may have left the shell's lines over it: then it is written anew.
-  if (outtty) untilfits(columns, rows, [](size s) {
-    if (!redraw) return;
-    redraw = 0;
-    shownotice(s);
-  });
+  if (outtty) untilfits(columns, rows, noticeagain);
 }
 
 void tableshown(std::int16_t row) {

@@ -65,7 +65,8 @@ TEST_P(EditKeys, AreTheTerminals) {
     ASSERT_TRUE(t.waituntil([&, shown = shown] {
       return t.row(22) == trimmed(prompt + shown) &&
              t.cursor().second == static_cast<int>(prompt.size() + shown.size()) + 1;
-    })) << "after " << testing::PrintToString(typed) << ":\n"
+    })) << "after "
+        << testing::PrintToString(typed) << ":\n"
         << t.row(22);
   }
   // The y left is the answer: the user stays in.

@@ -58,8 +58,7 @@ TEST_P(Background, StopsBeforeTouchingTheTerminalAndComesBackWhole) {
   t.signal(SIGCONT);
   // In the background the game stops again before it draws or reads.
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "running in the background";
-  EXPECT_EQ(t.transcript().size(), written)
-      << testing::visible(t.transcript().substr(written));
+  EXPECT_EQ(t.transcript().size(), written) << testing::visible(t.transcript().substr(written));
   EXPECT_TRUE(same(t.settings(), t.found()));
   t.show("fg\r\nguts\r\n");
   t.foreground(true);

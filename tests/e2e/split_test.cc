@@ -21,8 +21,8 @@ namespace {
 class scratch {
  public:
   explicit scratch(std::string_view name)
-      : path_(::testing::TempDir() + "guts-" + std::to_string(getpid()) + "-" +
-              std::string(name)) {}
+      : path_(::testing::TempDir() + "guts-" + std::to_string(getpid()) + "-" + std::string(name)) {
+  }
   ~scratch() { unlink(path_.c_str()); }
   scratch(const scratch&) = delete;
   scratch& operator=(const scratch&) = delete;
@@ -34,9 +34,7 @@ class scratch {
     s << f.rdbuf();
     return s.str();
   }
-  void write(std::string_view bytes) const {
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
+  void write(std::string_view bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
 
  private:
   std::string path_;
@@ -65,7 +63,8 @@ TEST(Split, TypedAtTheTerminalWrittenToAFile) {
       if (at == std::string::npos || !echoes(t.settings())) return false;
       asked = at + question.size();
       return true;
-    })) << "at " << question << "\n"
+    })) << "at "
+        << question << "\n"
         << testing::visible(log.read());
     t.type(std::string(line) + "\r");
     piped += std::string(line) + "\n";

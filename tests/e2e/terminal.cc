@@ -287,9 +287,8 @@ void terminal::start(const std::vector<std::string>& argv,
   std::vector<char*> argp = pointers(args);
   std::vector<char*> envp = pointers(env);
   auto path = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
-  const plan p{argp.data(),         envp.data(),      how.ignoring.data(),
-               how.ignoring.size(), path(how.output), path(how.input),
-               how.background};
+  const plan p{argp.data(),      envp.data(),     how.ignoring.data(), how.ignoring.size(),
+               path(how.output), path(how.input), how.background};
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);

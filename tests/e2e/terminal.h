@@ -78,8 +78,8 @@ class terminal {
 
   // Runs argv[0] (a full path) with the environment of this process plus
   // the settings given as NAME=value, which win over inherited ones.
-  void start(const std::vector<std::string>& argv,
-             const std::vector<std::string>& environment = {}, const launch& how = {});
+  void start(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {},
+             const launch& how = {});
 
   // Types the keys into the terminal, as a user would.
   void type(std::string_view keys);
