@@ -28,14 +28,25 @@ TEST(Sleep, AsksTheSystemForTheLengthInSecondsAndNanoseconds) {
 }
 
 volatile std::sig_atomic_t alarms = 0;
+constexpr int allalarms = 8;
+
+// Counts the alarms, and stops them after the last, so that no sleep is cut
+// into for ever.
+void alarmed(int) {
+  alarms = alarms + 1;
+  if (alarms == allalarms) {
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+  }
+}
 
 // A signal every 10 ms cuts into the sleep again and again; it still lasts
 // at least as long as asked, by the real clock. Only the lower bound is
 // checked: a busy machine may make it longer.
 TEST(Sleep, CarriesOnAfterASignalUntilTheTimeIsUp) {
-  struct sigaction counting {
-  }, before{};
-  counting.sa_handler = [](int) { alarms = alarms + 1; };
+  struct sigaction counting {};
+  struct sigaction before {};
+  counting.sa_handler = alarmed;
   sigemptyset(&counting.sa_mask);
   sigaction(SIGALRM, &counting, &before);
   alarms = 0;
