@@ -20,7 +20,10 @@ class screencopy {
   explicit screencopy(int fd) : fd_(fd) {}
 
   // Writes the bytes to the file and adds them to the copy, with SIGCONT
-  // held off in between: false, with errno set, when the write failed.
+  // held off in between: its handler only asks for the copy to be written
+  // again once the game waits (or stops a game continued in the
+  // background), and finds the bytes on the screen and in the copy alike.
+  // False, with errno set, when the write failed.
   bool send(std::string_view bytes);
 
   // Writes the colour and the copy to the file again, the cursor hidden

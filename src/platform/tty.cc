@@ -145,8 +145,55 @@ void finish(int sig) {
   redeliver(sig);
 }
 
+// Whether another job holds the terminal on standard input (when in) or
+// output (when out). A terminal that is gone or cannot say is nobody's.
+bool heldbyanother(bool in, bool out) {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+    if (!(fd == STDIN_FILENO ? in : out)) continue;
+    const pid_t holder = tcgetpgrp(fd);
+    if (holder > 0 && holder != getpgrp()) return true;
+  }
+  return false;
+}
+
+// Whether the game is in the background of the terminal it uses.
+bool inbackground() {
+  return heldbyanother(managing != 0, outtty);
+}
+
+// Stops the game's job as the system stops a job in the background that
+// writes to its terminal (SIGTTOU) or reads from it (SIGTTIN). A stop in an
+// orphaned group, as when the game leads its own session, is discarded, as
+// is one of a signal the game was started with ignored.
+void stopforterminal(int sig = SIGTTOU) {
+  mask(SIG_UNBLOCK, sig);
+  kill(0, sig);
+}
+
+// Back at the terminal after a stop, or after a stop that the system
+// discarded: in the foreground the game's settings again and the screen
+// redrawn as soon as the game waits. A game continued in the background
+// stops again before it touches the terminal, to go on from here once it
+// is continued in the foreground.
+void takeback() {
+  if (!managing && !outtty) return;
+  if (inbackground()) {
+    stopforterminal();
+    return;
+  }
+  applygame();
+  if (copying) redraw = 1;
+}
+
+bool pending(int sig) {
+  sigset_t set;
+  sigpending(&set);
+  return sigismember(&set, sig) == 1;
+}
+
 // Stops the game with the terminal as it was found. SIGCONT, held off until
-// this returns, then sets it up again.
+// this returns, then takes the terminal back; where no continue can come,
+// because the stop was discarded, this does at once.
 void suspend(int sig) {
   const int saved = errno;
   leavescreen();
@@ -156,16 +203,15 @@ void suspend(int sig) {
   // handler is back.
   mask(SIG_BLOCK, sig);
   handle(sig, suspend);
+  if (!pending(SIGCONT)) takeback();
   errno = saved;
 }
 
-// Continued, perhaps after a shell has written over the table: in the
-// foreground the settings are applied again, and the screen is redrawn as
-// soon as the game waits.
+// Continued, perhaps after a shell has written over the table, perhaps into
+// the background.
 void resume(int) {
   const int saved = errno;
-  applygame();
-  if (copying && tcgetpgrp(STDOUT_FILENO) == getpgrp()) redraw = 1;
+  takeback();
   errno = saved;
 }
 
@@ -175,15 +221,15 @@ void resized(int) {
 }
 
 // Sleeps until the window has at least that size or no longer knows it,
-// calling each (when given) with every size too small. SIGWINCH stays
-// blocked except inside sigsuspend, so that a resize between the look at the
-// size and the wait cannot be missed.
+// calling each (when given) with every size too small. SIGWINCH and SIGCONT
+// stay blocked except inside sigsuspend, so that a resize or a continue
+// between the look and the wait cannot be missed.
 void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
-  sigset_t winch, old;
-  sigemptyset(&winch);
-  sigaddset(&winch, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &winch, &old);
+  const sigset_t set = redrawing();
+  sigset_t old;
+  sigprocmask(SIG_BLOCK, &set, &old);
   sigset_t waiting = old;
+  sigdelset(&waiting, SIGCONT);
   sigdelset(&waiting, SIGWINCH);
   for (size s = windowsize(); !fits(s, columns, rows); s = windowsize()) {
     if (each) each(s);
@@ -198,9 +244,39 @@ void shownotice(size s) {
   writeall(gameout.filtered(std::string(reset) + clearscr + (notice ? notice(s) : "")));
 }
 
+// Started in the background, as by `guts &`, the game stops before it
+// touches the terminal or takes its settings, as its first write would stop
+// it, until it is continued in the foreground. A stop the system discards
+// leaves it in the background; SIGCONT is held off meanwhile to see that.
+void startinforeground() {
+  const bool in = isatty(STDIN_FILENO) == 1, out = isatty(STDOUT_FILENO) == 1;
+  sigset_t cont, old;
+  sigemptyset(&cont);
+  sigaddset(&cont, SIGCONT);
+  sigprocmask(SIG_BLOCK, &cont, &old);
+  while (heldbyanother(in, out)) {
+    stopforterminal();
+    if (!pending(SIGCONT)) break;
+    // The continue taken, for the next stop to be seen.
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    sigprocmask(SIG_BLOCK, &cont, nullptr);
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// The notice the game wrote at the start stands until a resize or a
+// continue, which may have left the shell's lines over it: then it is
+// written anew, for the window's size.
+void noticeagain(size s) {
+  if (!redraw) return;
+  redraw = 0;
+  shownotice(s);
+}
+
 }  // namespace
 
 void begin() {
+  startinforeground();
   outtty = isatty(STDOUT_FILENO) == 1;
   const bool intty = isatty(STDIN_FILENO) == 1 && tcgetpgrp(STDIN_FILENO) == getpgrp() &&
                      tcgetattr(STDIN_FILENO, &found) == 0;
@@ -304,8 +380,12 @@ std::ptrdiff_t readkeys(char* into, std::size_t room) {
       got = -1;
       break;
     }
+    // A read in the background stops the game, as it stops any program;
+    // continued in the foreground, it redraws first. Where the stop cannot
+    // happen, the read itself fails at once, as any program's would.
+    if (inbackground()) stopforterminal(SIGTTIN);
     pollfd p{STDIN_FILENO, POLLIN, 0};
-    if (ppoll(&p, 1, nullptr, &waiting) < 0) {
+    if (!inbackground() && ppoll(&p, 1, nullptr, &waiting) < 0) {
       if (errno == EINTR) continue;
       break;
     }
@@ -341,7 +421,7 @@ size windowsize() {
 }
 
 void waitforsize(std::int16_t columns, std::int16_t rows) {
-  if (outtty) untilfits(columns, rows, nullptr);
+  if (outtty) untilfits(columns, rows, noticeagain);
 }
 
 void tableshown(std::int16_t row) {

@@ -22,13 +22,16 @@ namespace guts::tty {
 // Saves the terminal's settings, hides the cursor, installs the handlers of
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT and SIGWINCH,
 // and turns echo off, and the terminal's line editing too when the game
-// edits lines itself. Standard input is managed only when it is a terminal
-// and the game is in its foreground; the handlers are installed when
-// standard input or output is a terminal, so that an interrupted game also
-// resets its colours. Signals that were ignored when the game started stay
-// ignored. On a terminal the game's output goes through the screen copy, and
-// those signals wait while output waits in the buffer, so that what was drawn
-// before one is on the screen before the terminal is put back.
+// edits lines itself. A game started in the background of its terminal
+// stops first, until it is continued in the foreground. Standard input is
+// managed only when it is a terminal and the game is in its foreground; a
+// game continued in the background stops again before it draws or reads.
+// The handlers are installed when standard input or output is a terminal,
+// so that an interrupted game also resets its colours. Signals that were
+// ignored when the game started stay ignored. On a terminal the game's
+// output goes through the screen copy, and those signals wait while output
+// waits in the buffer, so that what was drawn before one is on the screen
+// before the terminal is put back.
 void begin();
 // Leaves the screen as every way out does, unless that is done already, and
 // puts the terminal's settings back as begin found them.

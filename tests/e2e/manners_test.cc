@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "e2e/game.h"
+#include "e2e/manners.h"
 #include "e2e/pipes.h"
 #include "e2e/terminal.h"
 #include "support/bytes.h"
@@ -20,73 +19,6 @@
 
 namespace guts::e2e {
 namespace {
-
-// What the game writes when a signal ends it at a table: colours off, the
-// cursor shown on the row below the table.
-constexpr std::string_view leavetable = "\x1b[0m\x1b[?25h\x1b[24;1H";
-
-std::string trimmed(std::string_view s) {
-  return std::string(s.substr(0, s.find_last_not_of(' ') + 1));
-}
-
-bool echoes(const termios& t) {
-  return (t.c_lflag & ECHO) != 0;
-}
-
-// Whether two sets of terminal settings are the same in every flag and
-// control character.
-bool same(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
-}
-
-// A row as it looks: every cell's text, colour and boldness.
-std::string look(const terminal& t, int row) {
-  std::ostringstream s;
-  for (int c = 1; c <= t.columns(); ++c) {
-    const cell x = t.at(row, c);
-    s << x.text << '/' << x.colour << (x.bold ? 'b' : '-') << ' ';
-  }
-  return s.str();
-}
-
-// Rows 1 to 23, the table, as they look.
-std::vector<std::string> table(const terminal& t) {
-  std::vector<std::string> rows;
-  for (int r = 1; r <= 23; ++r) rows.push_back(look(t, r));
-  return rows;
-}
-
-// Names the user and waits for the first question.
-void seated(terminal& t) {
-  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
-  t.type("Ann\r");
-  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
-}
-
-// Names the user and waits until the first table is drawn, to its closing
-// line feed; the game then pauses for seven seconds of its clock before its
-// first question.
-void firsttable(terminal& t) {
-  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
-  t.type("Ann\r");
-  // On a terminal the drawing ends with a move to row 25, not line feeds,
-  // and its colours stand on black.
-  constexpr std::string_view closing = "\x1b[23;1H\x1b[0;37;40m\x1b[25;1H";
-  ASSERT_TRUE(t.waituntil([&] { return t.transcript().find(closing) != std::string::npos; }))
-      << t.screen();
-}
-
-// Starts a game and brings it to its first question, or into the pause
-// before it, with the clock slowed so that the pause lasts.
-void waiting(terminal& t, bool pause) {
-  startgame(t, pause ? slowtime : pinnedtime);
-  if (pause) {
-    firsttable(t);
-  } else {
-    seated(t);
-  }
-}
 
 TEST(Manners, TheTableOn24RowsIsTheTableOn25) {
   // The same game side by side, the user staying in for two rounds; each
@@ -423,13 +355,7 @@ TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
 }
 
 TEST(Manners, ThroughPipesTheBytesAreTheReviewedOnes) {
-  std::ifstream file(std::string(GUTS_GOLDEN_DIR) + "/first_round.out", std::ios::binary);
-  ASSERT_TRUE(file);
-  std::stringstream golden;
-  golden << file.rdbuf();
-  // The reviewed file marks the pauses, which leave no byte in the output.
-  const std::string expected = std::regex_replace(golden.str(), std::regex(R"(\{pause \d\})"), "");
-  EXPECT_EQ(testing::visible(throughpipes("Ann\ny\nn\n")), expected);
+  EXPECT_EQ(testing::visible(throughpipes(std::string(reviewedinput))), reviewedbytes());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -66,40 +67,118 @@ void passhangup(int) {
   }
 }
 
-[[noreturn]] void runprogram(char* const* argv, char* const* envp) {
-  // In the foreground of the terminal: tcsetpgrp from the background needs
-  // SIGTTOU held off.
+// Everything a child of the fork needs, built before it: nothing is
+// allocated between fork and exec.
+struct plan {
+  char* const* argv;
+  char* const* envp;
+  const int* ignoring;
+  std::size_t ignored;
+  const char* output;  // nullptr for the terminal
+  const char* input;
+  bool background;
+};
+
+// Puts a file in place of a standard stream.
+void redirect(const char* path, int flags, int fd) {
+  if (!path) return;
+  const int f = open(path, flags, 0600);
+  if (f >= 0) {
+    dup2(f, fd);
+    close(f);
+  }
+}
+
+[[noreturn]] void runprogram(const plan& p) {
+  // In the foreground of the terminal unless asked otherwise: tcsetpgrp from
+  // the background needs SIGTTOU held off. A session's leader is its
+  // group's leader already.
   setpgid(0, 0);
   sigset_t ttou;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, nullptr);
-  tcsetpgrp(STDIN_FILENO, getpid());
+  if (!p.background) tcsetpgrp(STDIN_FILENO, getpid());
   // A fresh start whatever the tests inherited: every signal at its default
-  // and none held off, and no core files.
+  // but those asked to be ignored, none held off, and no core files.
   for (int sig :
        {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT, SIGWINCH})
     signal(sig, SIG_DFL);
+  for (std::size_t i = 0; i < p.ignored; ++i) signal(p.ignoring[i], SIG_IGN);
   const rlimit nocore{0, 0};
   setrlimit(RLIMIT_CORE, &nocore);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  redirect(p.output, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+  redirect(p.input, O_RDONLY, STDIN_FILENO);
   clearfaketime();
-  execve(argv[0], argv, envp);
+  execve(p.argv[0], p.argv, p.envp);
   _exit(127);
+}
+
+// Takes the terminal of the session on the slave given, as its leader.
+void leadsession(int slave) {
+  setsid();
+  ioctl(slave, TIOCSCTTY, 0);
+  for (int fd = 0; fd <= 2; ++fd) dup2(slave, fd);
+}
+
+// Interrupts the parent's wait for commands when the program ends.
+void childended(int) {}
+
+// Hands the foreground to the process group given, from the background.
+void giveterminal(pid_t group) {
+  const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC);
+  if (tty < 0) return;
+  tcsetpgrp(tty, group);
+  close(tty);
+}
+
+// Serves the commands of the tests on the socket until the program ends: 'p'
+// gives the program the foreground, 's' takes it for this process's group,
+// the shell's; each answered by one byte once done. The program's status.
+int serve(int control, pid_t game) {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGCHLD);
+  sigaddset(&held, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &held, nullptr);
+  struct sigaction sa {};
+  sa.sa_handler = childended;
+  sa.sa_flags = SA_NOCLDSTOP;
+  sigaction(SIGCHLD, &sa, nullptr);
+  sigset_t waiting;
+  sigemptyset(&waiting);
+  sigaddset(&waiting, SIGTTOU);
+  int status = 0;
+  bool listening = true;
+  for (;;) {
+    const pid_t r = waitpid(game, &status, listening ? WNOHANG : 0);
+    if (r == game) return status;
+    if (r < 0 && errno != EINTR) _exit(126);
+    if (!listening) continue;
+    pollfd p{control, POLLIN, 0};
+    if (ppoll(&p, 1, nullptr, &waiting) <= 0) continue;
+    char command = 0;
+    if (read(control, &command, 1) != 1) {
+      listening = false;
+      continue;
+    }
+    giveterminal(command == 'p' ? game : getpgrp());
+    (void)!write(control, &command, 1);
+  }
 }
 
 // Leads a new session on the terminal, runs the program in it, and ends
 // with the program's status: its exit status, or 128 + the signal that
-// ended it. The program's pid goes to the report pipe.
-[[noreturn]] void runsession(int slave, int report, char* const* argv, char* const* envp) {
-  setsid();
-  ioctl(slave, TIOCSCTTY, 0);
-  for (int fd = 0; fd <= 2; ++fd) dup2(slave, fd);
+// ended it. The program's pid goes to the control socket, which then
+// carries the tests' commands.
+[[noreturn]] void runsession(int slave, int control, const plan& p) {
+  leadsession(slave);
   // Nothing else of the tests, other terminals' master sides above all, may
   // stay open here: a terminal only hangs up once every copy is closed.
-  dup2(report, 3);
+  dup2(control, 3);
   if (close_range(4, ~0U, 0) != 0) {
     for (int fd = 4; fd < 1024; ++fd) close(fd);
   }
@@ -110,19 +189,14 @@ void passhangup(int) {
   const pid_t game = fork();
   if (game == 0) {
     close(3);
-    runprogram(argv, envp);
+    runprogram(p);
   }
   setpgid(game, game);
   hangupto = game;
   (void)!write(3, &game, sizeof game);
   // Only the program holds the terminal now.
-  for (int fd = 0; fd <= 3; ++fd) close(fd);
-  int status = 0;
-  for (;;) {
-    const pid_t r = waitpid(game, &status, 0);
-    if (r == game) break;
-    if (r < 0 && errno != EINTR) _exit(126);
-  }
+  for (int fd = 0; fd <= 2; ++fd) close(fd);
+  const int status = serve(3, game);
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
@@ -201,16 +275,20 @@ terminal::~terminal() {
     reap(true);
   }
   if (master_ >= 0) close(master_);
+  if (control_ >= 0) close(control_);
   vterm_free(vt_);
 }
 
 void terminal::start(const std::vector<std::string>& argv,
-                     const std::vector<std::string>& environment) {
+                     const std::vector<std::string>& environment, const launch& how) {
   // Everything the children need is built before the fork.
   std::vector<std::string> args = argv;
   std::vector<std::string> env = environmentwith(environment);
   std::vector<char*> argp = pointers(args);
   std::vector<char*> envp = pointers(env);
+  auto path = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
+  const plan p{argp.data(),      envp.data(),     how.ignoring.data(), how.ignoring.size(),
+               path(how.output), path(how.input), how.background};
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
@@ -218,23 +296,55 @@ void terminal::start(const std::vector<std::string>& argv,
   if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0)
     throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
   fcntl(master_, F_SETFD, FD_CLOEXEC);
+  if (how.stty) {
+    termios t{};
+    tcgetattr(slave, &t);
+    how.stty(t);
+    tcsetattr(slave, TCSANOW, &t);
+  }
   tcgetattr(slave, &found_);
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0)
-    throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+  if (how.leader) {
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    if (pid == 0) {
+      leadsession(slave);
+      if (close_range(3, ~0U, 0) != 0) {
+        for (int fd = 3; fd < 1024; ++fd) close(fd);
+      }
+      runprogram(p);
+    }
+    child_ = game_ = pid;
+    close(slave);
+    return;
+  }
+  int control[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, control) != 0)
+    throw std::runtime_error(std::string("socketpair: ") + std::strerror(errno));
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
-  if (pid == 0) runsession(slave, report[1], argp.data(), envp.data());
+  if (pid == 0) runsession(slave, control[1], p);
   child_ = pid;
   close(slave);
-  close(report[1]);
+  close(control[1]);
+  control_ = control[0];
   pid_t game = -1;
   ssize_t n;
-  while ((n = read(report[0], &game, sizeof game)) < 0 && errno == EINTR) {
+  while ((n = read(control_, &game, sizeof game)) < 0 && errno == EINTR) {
   }
-  close(report[0]);
   if (n != sizeof game || game <= 0) throw std::runtime_error("the program did not start");
   game_ = game;
+}
+
+void terminal::foreground(bool program) {
+  const char command = program ? 'p' : 's';
+  if (control_ < 0 || write(control_, &command, 1) != 1) return;
+  char done = 0;
+  while (read(control_, &done, 1) < 0 && errno == EINTR) {
+  }
+}
+
+void terminal::setsettings(const termios& t) {
+  tcsetattr(master_, TCSANOW, &t);
 }
 
 void terminal::signal(int sig) {
@@ -329,8 +439,13 @@ bool terminal::waituntil(const std::function<bool()>& done, milliseconds timeout
   for (;;) {
     if (done()) return true;
     if (clock::now() >= end) return false;
-    // Once the terminal is closed and read dry nothing more can come.
-    if (pump(milliseconds{20}) == flow::closed) return done();
+    // Once the terminal is closed and read dry, or the program has ended,
+    // nothing more can come: a process it left behind may hold the
+    // terminal open for longer.
+    if (pump(milliseconds{20}) == flow::closed || reap(false)) {
+      drain();
+      return done();
+    }
   }
 }
 

@@ -4,7 +4,10 @@
 // typed into the terminal, and every wait is bounded by a timeout. The
 // program runs as under a shell with job control: in a process group of its
 // own in the terminal's foreground, so that Ctrl-Z stops it, with a parent
-// in the terminal's session that passes a hangup on to it.
+// in the terminal's session that passes a hangup on to it and, as a shell's
+// fg and bg do, hands the foreground to its own group and back. Or it leads
+// the session itself, as under `tmux new-session guts` or `ssh -t`, where
+// nobody can continue a stop and the system discards it.
 #pragma once
 
 #include <sys/types.h>
@@ -40,6 +43,23 @@ std::vector<char*> pointers(std::vector<std::string>& strings);
 // this process holds that pid now, so whoever made them is gone.
 void clearfaketime();
 
+// How the program is started, beyond its arguments and environment.
+struct launch {
+  // The program leads the terminal's session, with no parent in it.
+  bool leader = false;
+  // Started in the background, as by `guts &`: the session's parent keeps
+  // the foreground.
+  bool background = false;
+  // Signals ignored when it starts, as nohup ignores SIGHUP.
+  std::vector<int> ignoring;
+  // Standard output to this file, or standard input from it, in place of
+  // the terminal; empty for the terminal.
+  std::string output;
+  std::string input;
+  // Changes the terminal's settings before the program starts, as stty would.
+  std::function<void(termios&)> stty;
+};
+
 // One cell of the screen.
 struct cell {
   std::string text;     // the character shown, as UTF-8; a blank for an empty cell
@@ -58,8 +78,8 @@ class terminal {
 
   // Runs argv[0] (a full path) with the environment of this process plus
   // the settings given as NAME=value, which win over inherited ones.
-  void start(const std::vector<std::string>& argv,
-             const std::vector<std::string>& environment = {});
+  void start(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {},
+             const launch& how = {});
 
   // Types the keys into the terminal, as a user would.
   void type(std::string_view keys);
@@ -74,6 +94,12 @@ class terminal {
   void signal(int sig);
   // Shows bytes on the screen as if another program, a shell, wrote them.
   void show(std::string_view bytes);
+  // Hands the terminal's foreground to the session's parent, as a shell
+  // takes it back when its job stops, or back to the program, as fg does;
+  // returns once it is done. Not for a program that leads its session.
+  void foreground(bool program);
+  // Sets the terminal's settings, as a shell puts back its own.
+  void setsettings(const termios& t);
 
   // The terminal's settings before the program started, and now.
   termios found() const { return found_; }
@@ -83,8 +109,8 @@ class terminal {
   char state() const;
 
   // Reads output until the text stands within one row somewhere on the
-  // screen, or on the row given (from 1). False on timeout, or when the
-  // program's side has closed without it.
+  // screen, or on the row given (from 1). False on timeout, or as soon as
+  // the program has ended or its side has closed without it.
   bool waitfor(std::string_view text, milliseconds timeout = defaulttimeout);
   bool waitforrow(int row, std::string_view text, milliseconds timeout = defaulttimeout);
   // Reads output until the program has ended. Its exit status, 128 + the
@@ -92,7 +118,8 @@ class terminal {
   std::optional<int> waitexit(milliseconds timeout = defaulttimeout);
   // Reads whatever output comes within the time given.
   void settle(milliseconds time);
-  // Reads output until done() holds. False on timeout.
+  // Reads output until done() holds. False on timeout, or once the program
+  // has ended without it.
   bool waituntil(const std::function<bool()>& done, milliseconds timeout = defaulttimeout);
 
   int rows() const { return rows_; }
@@ -132,6 +159,7 @@ class terminal {
   int master_ = -1;
   pid_t child_ = -1;  // the session's parent, whose exit status is the program's
   pid_t game_ = -1;   // the program
+  int control_ = -1;  // commands to the session's parent, its answers on the same socket
   termios found_{};
   int scrolled_ = 0;
   bool cursorvisible_ = true;
