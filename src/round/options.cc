@@ -11,6 +11,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "terminal/printable.h"
+
 namespace guts {
 namespace {
 
@@ -71,9 +73,9 @@ std::string written(int argc, char* const argv[], bool islong) {
   const int at = optind - 1;
   if (islong && at >= 1 && at < argc) {
     const std::string_view arg = argv[at];
-    return std::string(arg.substr(0, arg.find('=')));
+    return printable(arg.substr(0, arg.find('=')));
   }
-  return std::string("-") + static_cast<char>(optopt);
+  return printable(std::string("-") + static_cast<char>(optopt));
 }
 
 bool longat(int argc, char* const argv[]) {
@@ -112,7 +114,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         run.game.deal = dealof(optarg);
         if (!run.game.deal)
           return usageerror("the deal must be a number from 0 to " + std::to_string(deals - 1) +
-                            ", not '" + optarg + "'");
+                            ", not '" + printable(optarg) + "'");
         break;
       case 'f':
         run.game.fast = true;
@@ -121,7 +123,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         if (const auto set = glyphsetnamed(optarg)) {
           run.game.glyphs = *set;
         } else {
-          return usageerror(std::string("unknown glyph set '") + optarg +
+          return usageerror("unknown glyph set '" + printable(optarg) +
                             "': unicode, ascii or cp437");
         }
         break;
@@ -133,10 +135,14 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         return usageerror("option " + written(argc, argv, longat(argc, argv)) +
                           " needs an argument");
       default:
-        return usageerror("unknown option " + written(argc, argv, optopt == 0));
+        // A known long option given an argument it does not take names
+        // itself in optopt.
+        if (longat(argc, argv) && optopt != 0)
+          return usageerror("option " + written(argc, argv, true) + " takes no argument");
+        return usageerror("unknown option " + written(argc, argv, longat(argc, argv)));
     }
   }
-  if (optind < argc) return usageerror(std::string("unexpected argument '") + argv[optind] + "'");
+  if (optind < argc) return usageerror("unexpected argument '" + printable(argv[optind]) + "'");
   return run;
 }
 
