@@ -1,8 +1,16 @@
 #include "cards/hand.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace guts {
+
+void hand::rename(std::string_view text) {
+  name = {};
+  const std::size_t n = std::min(text.size(), name.size() - 1);
+  text.copy(name.data(), n);
+  namelength = static_cast<std::int16_t>(n);
+}
 
 void hand::arrange() {
   // An exchange sort that starts over after every swap: only a strictly

@@ -1,7 +1,6 @@
 #include "table/display.h"
 
 #include <array>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -93,7 +92,7 @@ void tomessageline() {
 }  // namespace
 
 std::string_view nameof(const hand& h) {
-  return {h.name.data(), strnlen(h.name.data(), h.name.size())};
+  return h.named().substr(0, h.name.size() - 1);
 }
 
 std::string shownname(const hand& h) {

@@ -38,7 +38,7 @@ inline constexpr std::int16_t cardline(std::int16_t seat) {
   return static_cast<std::int16_t>(nameline(seat) + 1);
 }
 
-// A seat's name as stored, never read past its 20 places.
+// A seat's name as stored, NULs and all, never read past its 19 bytes.
 std::string_view nameof(const hand& h);
 // The name as every message shows it: whole, each character that is not
 // printable text shown as '?' (the stored name is not changed).

@@ -145,7 +145,8 @@ const std::string escapes =
 INSTANTIATE_TEST_SUITE_P(
     Hostile, Names,
     ::testing::Values(naming{"EscapesAndControls", escapes + "\r", "?[2J???[31m?[H??"},
-                      naming{"NulInside", "A\0nn\n"s, "A"}, naming{"NulFirst", "\0Ann\n"s, ""}),
+                      naming{"NulInside", "A\0nn\n"s, "A?nn"},
+                      naming{"NulFirst", "\0Ann\n"s, "?Ann"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
