@@ -59,6 +59,18 @@ std::string printable(std::string_view text) {
   return shown;
 }
 
+std::size_t lastcharacter(std::string_view text) {
+  // A whole character's lead is no continuation byte, so no character
+  // before it can have taken it in: it starts a character of its own.
+  std::size_t lead = text.size();
+  while (lead > 0 && text.size() - lead < 3 && iscontinuation(text[lead - 1])) --lead;
+  if (lead == 0) return text.empty() ? 0 : 1;
+  --lead;
+  std::uint32_t code = 0;
+  const std::size_t n = validcharacter(text.substr(lead), code);
+  return n == text.size() - lead ? n : 1;
+}
+
 std::size_t columns(std::string_view text) {
   std::size_t n = 0;
   for (char c : text) n += iscontinuation(c) ? 0 : 1;
@@ -73,13 +85,6 @@ std::string_view firstcolumns(std::string_view text, std::size_t count) {
     ++seen;
   }
   return text;
-}
-
-std::string_view lastcolumns(std::string_view text, std::size_t count) {
-  const std::size_t all = columns(text);
-  if (all <= count) return text;
-  const std::size_t dropped = firstcolumns(text, all - count).size();
-  return text.substr(dropped);
 }
 
 }  // namespace guts
