@@ -42,12 +42,8 @@ constexpr std::array<description, 11> descriptions = {{
 constexpr std::string_view beforemoney = "  $";
 
 void drawnameline(std::int16_t seat) {
-  const hand& h = player[seat];
-  const std::string money = std::to_string(h.money);
-  const std::size_t used = beforemoney.size() + money.size();
-  const std::size_t room = used < namelineend ? namelineend - used : 0;
   locate(1, nameline(seat));
-  std::cout << yellow << firstcolumns(shownname(h), room) << beforemoney << money;
+  std::cout << yellow << namelinetext(player[seat]);
 }
 
 // An amount's size as a person writes it, in groups of three: 4,855.
@@ -97,6 +93,13 @@ std::string_view nameof(const hand& h) {
 
 std::string shownname(const hand& h) {
   return printable(nameof(h));
+}
+
+std::string namelinetext(const hand& h) {
+  const std::string money = std::to_string(h.money);
+  const std::size_t used = beforemoney.size() + money.size();
+  const std::size_t room = used < namelineend ? namelineend - used : 0;
+  return std::string(firstcolumns(shownname(h), room)) + std::string(beforemoney) + money;
 }
 
 std::string farewell(const hand& user, std::int32_t rounds) {
