@@ -17,10 +17,10 @@ namespace guts {
 // The keys that edit a line, as the terminal names them; 0 disables one.
 // Backspace and Ctrl-H always erase a character as well.
 struct editkeys {
-  char erase = '\x7f';      // the last character
-  char kill = '\x15';       // Ctrl-U: the whole line
-  char worderase = '\x17';  // Ctrl-W: the last word
-  char endoffile = '\x04';  // Ctrl-D: the end of the input on an empty line
+  char erase = '\x7f';        // the last character
+  char kill = '\x15';         // Ctrl-U: the whole line
+  char worderase = '\x17';    // Ctrl-W: the last word
+  char endoffile = '\x04';    // Ctrl-D: the end of the input on an empty line
   char literalnext = '\x16';  // Ctrl-V: the next key is text, whatever it is
 };
 

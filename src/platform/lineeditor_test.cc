@@ -87,13 +87,13 @@ TEST(LineEditor, BackspaceTakesOneCharacterOfAnyLength) {
     std::string keys, left;
   };
   const broken cases[] = {
-      {"a\xff\x7f", "a"},                               // a byte that never starts one
-      {"a\xe2\x82\x7f", "a\xe2"},                      // a character cut short
-      {"a\x80\x80\x80\x80\x7f", "a\x80\x80\x80"},       // stray continuation bytes
-      {"\xc3\xa9\x80\x7f", "\xc3\xa9"},                 // one continuation too many
+      {"a\xff\x7f", "a"},                                // a byte that never starts one
+      {"a\xe2\x82\x7f", "a\xe2"},                        // a character cut short
+      {"a\x80\x80\x80\x80\x7f", "a\x80\x80\x80"},        // stray continuation bytes
+      {"\xc3\xa9\x80\x7f", "\xc3\xa9"},                  // one continuation too many
       {"\xc3\xa9\x80\x80\x80\x7f", "\xc3\xa9\x80\x80"},  // three too many
-      {"\xc2\x9b\x7f", ""},                            // a C1 control, one '?'
-      {"\xed\xa0\x80\x7f", "\xed\xa0"},                 // a surrogate is no character
+      {"\xc2\x9b\x7f", ""},                              // a C1 control, one '?'
+      {"\xed\xa0\x80\x7f", "\xed\xa0"},                  // a surrogate is no character
   };
   for (const broken& b : cases) {
     editing e;
@@ -111,14 +111,10 @@ TEST(LineEditor, TheLiteralNextKeyMakesTheNextKeyText) {
     std::string line;
   };
   const typed cases[] = {
-      {"a letter", "\x16y\n", "y\n"},
-      {"itself", "\x16\x16\n", "\x16\n"},
-      {"Backspace", "a\x16\x7f\n", "a\x7f\n"},
-      {"Ctrl-U", "a\x16\x15\n", "a\x15\n"},
-      {"Ctrl-W", "a\x16\x17\n", "a\x17\n"},
-      {"Ctrl-D on an empty line", "\x16\x04\n", "\x04\n"},
-      {"a line end", "a\x16\nb\n", "a\nb\n"},
-      {"only the next key", "\x16\x16\x7f\n", "\n"},
+      {"a letter", "\x16y\n", "y\n"},          {"itself", "\x16\x16\n", "\x16\n"},
+      {"Backspace", "a\x16\x7f\n", "a\x7f\n"}, {"Ctrl-U", "a\x16\x15\n", "a\x15\n"},
+      {"Ctrl-W", "a\x16\x17\n", "a\x17\n"},    {"Ctrl-D on an empty line", "\x16\x04\n", "\x04\n"},
+      {"a line end", "a\x16\nb\n", "a\nb\n"},  {"only the next key", "\x16\x16\x7f\n", "\n"},
   };
   for (const typed& c : cases) {
     editing e;

@@ -68,7 +68,9 @@ TEST(Options, AUsageErrorNamesTheArgumentAsWrittenAndShowable) {
       {{"-\x1b"}, "unknown option -?"},
       {{"-\xc3"}, "unknown option -?"},
       {{"--\x1b[2J"}, "unknown option --?[2J"},
-      {{"--\xc2\x9b""2J=1"}, "unknown option --?2J"},
+      {{"--\xc2\x9b"
+        "2J=1"},
+       "unknown option --?2J"},
       {{"-d", "1\x07"}, "the deal must be a number from 0 to 5002, not '1?'"},
       {{"-g", "\xe2\x82"}, "unknown glyph set '?\?': unicode, ascii or cp437"},
       {{"-f", "\xc3\xa9t\xc3\xa9"}, "unexpected argument '\xc3\xa9t\xc3\xa9'"},
@@ -89,11 +91,11 @@ TEST(Options, ADealIsDecimalDigitsAlone) {
     std::optional<std::int16_t> deal;
   };
   const written deals[] = {
-      {"0", 0},         {"5002", 5002},  {"017", 17},    {"00000000000000000017", 17},
-      {"0x11", {}},     {"0X11", {}},    {"+17", {}},    {"-0", {}},
-      {"-17", {}},      {"17abc", {}},   {"17 ", {}},    {" 17", {}},
-      {"1e3", {}},      {"17.0", {}},    {"5003", {}},   {"4294967313", {}},
-      {"", {}},         {"\xd9\xa1", {}},
+      {"0", 0},     {"5002", 5002},   {"017", 17},  {"00000000000000000017", 17},
+      {"0x11", {}}, {"0X11", {}},     {"+17", {}},  {"-0", {}},
+      {"-17", {}},  {"17abc", {}},    {"17 ", {}},  {" 17", {}},
+      {"1e3", {}},  {"17.0", {}},     {"5003", {}}, {"4294967313", {}},
+      {"", {}},     {"\xd9\xa1", {}},
   };
   for (const auto& d : deals) {
     const invocation run = read({"--deal", d.text});

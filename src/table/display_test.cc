@@ -138,10 +138,8 @@ TEST_F(Display, TheFarewellSumsUpTheGame) {
       {-123456, 2, "Ann leaves the table with $-123,456 after 2 rounds (-128,456)."},
       {5001, 0, "Ann leaves the table with $5,001 after 0 rounds (+1)."},
       {4999, 2, "Ann leaves the table with $4,999 after 2 rounds (-1)."},
-      {INT32_MIN, 2,
-       "Ann leaves the table with $-2,147,483,648 after 2 rounds (-2,147,488,648)."},
-      {INT32_MAX, 2,
-       "Ann leaves the table with $2,147,483,647 after 2 rounds (+2,147,478,647)."},
+      {INT32_MIN, 2, "Ann leaves the table with $-2,147,483,648 after 2 rounds (-2,147,488,648)."},
+      {INT32_MAX, 2, "Ann leaves the table with $2,147,483,647 after 2 rounds (+2,147,478,647)."},
   };
   seat();
   for (const summed& c : cases) {

@@ -32,7 +32,11 @@ TEST(Cells, CountEveryCharacterAsWcwidthDoes) {
 
 TEST(Cells, MeasureAndCutTextByTheCellsItTakes) {
   // a, e and a combining acute (one cell), two wide ideographs, a wide emoji.
-  const std::string text = "a" "e\xcc\x81" "\xe6\xbc\xa2\xe5\xad\x97" "\xf0\x9f\x98\x80";
+  const std::string text =
+      "a"
+      "e\xcc\x81"
+      "\xe6\xbc\xa2\xe5\xad\x97"
+      "\xf0\x9f\x98\x80";
   EXPECT_EQ(cells(std::string_view("")), 0u);
   EXPECT_EQ(cells(std::string_view("Zo\xc3\xab")), 3u);
   EXPECT_EQ(cells(text), 8u);

@@ -58,14 +58,14 @@ TEST(Printable, ShowsEachBoundaryFromBothSides) {
       {"\xc2\xa0", "\xc2\xa0", 2},
       {"\xc2\x7f", "??", 1},  // a lead without its continuation
       {"\xc2\xc0", "??", 1},
-      {"\xbf", "?", 1},  // a continuation byte alone
+      {"\xbf", "?", 1},       // a continuation byte alone
       {"\xc1\xbf", "??", 1},  // U+007F in two bytes, overlong
       {"\xc0\x80", "??", 1},
       {"\xe0\x9f\xbf", "???", 1},  // U+07FF in three bytes, overlong
       {"\xe0\xa0\x80", "\xe0\xa0\x80", 3},
       {"\xed\x9f\xbf", "\xed\x9f\xbf", 3},  // U+D7FF, before the surrogates
-      {"\xed\xa0\x80", "???", 1},  // U+D800
-      {"\xed\xbf\xbf", "???", 1},  // U+DFFF
+      {"\xed\xa0\x80", "???", 1},           // U+D800
+      {"\xed\xbf\xbf", "???", 1},           // U+DFFF
       {"\xee\x80\x80", "\xee\x80\x80", 3},
       {"\xef\xbf\xbf", "\xef\xbf\xbf", 3},
       {"\xf0\x8f\xbf\xbf", "????", 1},  // U+FFFF in four bytes, overlong
@@ -77,11 +77,17 @@ TEST(Printable, ShowsEachBoundaryFromBothSides) {
       {"\xfe\xff", "??", 1},
       // Cut short, at the end and before text: each byte alone.
       {"a\xc3", "a?", 1},
-      {"\xc3" "a", "?a", 1},
+      {"\xc3"
+       "a",
+       "?a", 1},
       {"a\xe2\x82", "a??", 1},
-      {"\xe2\x82" "a", "??a", 1},
+      {"\xe2\x82"
+       "a",
+       "??a", 1},
       {"a\xf0\x9f\x82", "a???", 1},
-      {"\xf0\x9f\x82" "a", "???a", 1},
+      {"\xf0\x9f\x82"
+       "a",
+       "???a", 1},
       {"\xf0\x9f\x82\xc3\xa9", "???\xc3\xa9", 2},
       {"\xc3\xa9\x80", "\xc3\xa9?", 1},
       {"", "", 0},

@@ -142,12 +142,12 @@ const std::string escapes =
     "\x1b[2J\a\b\x1b[31m\x1b[H\x7f\x01\x02\x1b"
     "c\x1b]0;x\a";
 
-INSTANTIATE_TEST_SUITE_P(
-    Hostile, Names,
-    ::testing::Values(naming{"EscapesAndControls", escapes + "\r", "?[2J???[31m?[H??"},
-                      naming{"NulInside", "A\0nn\n"s, "A?nn"},
-                      naming{"NulFirst", "\0Ann\n"s, "?Ann"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, Names,
+                         ::testing::Values(naming{"EscapesAndControls", escapes + "\r",
+                                                  "?[2J???[31m?[H??"},
+                                           naming{"NulInside", "A\0nn\n"s, "A?nn"},
+                                           naming{"NulFirst", "\0Ann\n"s, "?Ann"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Arbitrary bytes: the game follows the answer rule wherever they lead.
