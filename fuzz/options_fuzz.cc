@@ -23,6 +23,7 @@ constexpr std::size_t mostarguments = 64;
 
 guts::invocation parse(std::vector<std::string> args) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   return guts::readoptions(static_cast<int>(args.size()), argv.data(), guts::settings{});

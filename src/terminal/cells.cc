@@ -146,14 +146,12 @@ bool within(const std::array<range, n>& ranges, char32_t code) {
   return at != ranges.end() && at->first <= code;
 }
 
-// The code point of the printable character at the start of text and its
-// length in bytes.
+// The code point of the character at the start of text and its length in
+// bytes; a byte that starts none counts as a character of one cell.
 char32_t decode(std::string_view text, std::size_t& length) {
-  length = std::min(sequencelength(text[0]), text.size());
-  constexpr std::array<unsigned, 5> leadbits = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t code = static_cast<unsigned char>(text[0]) & leadbits[length];
-  for (std::size_t i = 1; i < length; ++i)
-    code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+  char32_t code = 'x';
+  length = validcharacter(text, code);
+  if (length == 0) length = 1;
   return code;
 }
 

@@ -27,6 +27,10 @@ constexpr std::size_t sequencelength(char lead) {
   return 1;
 }
 
+// The length of the valid UTF-8 character at the start of a text that is not
+// empty, its code point into code; 0 when it starts with no valid character.
+std::size_t validcharacter(std::string_view text, char32_t& code);
+
 // The text as shown: every character that is not printable replaced by '?'.
 std::string printable(std::string_view text);
 
