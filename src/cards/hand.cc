@@ -12,6 +12,11 @@ void hand::rename(std::string_view text) {
   namelength = static_cast<std::int16_t>(n);
 }
 
+std::string_view hand::named() const {
+  const auto length = static_cast<std::size_t>(std::clamp<std::int16_t>(namelength, 0, 19));
+  return {name.data(), length};
+}
+
 void hand::arrange() {
   // An exchange sort that starts over after every swap: only a strictly
   // lower value before a higher one moves, so the sort is stable.

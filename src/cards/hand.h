@@ -27,8 +27,8 @@ class hand : public cardgroup {
 
   // Names the seat: the first 19 bytes of the text, whatever they are.
   void rename(std::string_view text);
-  // The name's bytes.
-  std::string_view named() const { return {name.data(), static_cast<std::size_t>(namelength)}; }
+  // The name's bytes, never read past its 19 places.
+  std::string_view named() const;
 
   // Sorts the cards by value, highest first; equal values keep their order.
   void arrange();

@@ -88,7 +88,7 @@ void tomessageline() {
 }  // namespace
 
 std::string_view nameof(const hand& h) {
-  return h.named().substr(0, h.name.size() - 1);
+  return h.named();
 }
 
 std::string shownname(const hand& h) {

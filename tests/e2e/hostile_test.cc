@@ -226,9 +226,9 @@ TEST_P(Bytes, AreReadByTheAnswerRule) {
   EXPECT_EQ(testing::occurrences(run.output, userfold), d.folds);
   EXPECT_TRUE(run.output.ends_with(d.last)) << testing::visible(tail(run.output));
   if (d.cards == 0) return;
-  // The name shown is the word up to its first NUL, as printable text, cut
-  // to the 16 characters that fit before $4995.
-  const std::string word = printable(d.word.substr(0, d.word.find('\0')));
+  // The name shown is the word, NULs and all, as printable text, cut to the
+  // 16 characters that fit before $4995.
+  const std::string word = printable(d.word);
   const std::string marker = testing::at(1, 18) + yellow;
   const std::size_t from = run.output.find(marker);
   ASSERT_NE(from, std::string::npos);
