@@ -13,7 +13,8 @@ void hand::rename(std::string_view text) {
 }
 
 std::string_view hand::named() const {
-  const auto length = static_cast<std::size_t>(std::clamp<std::int16_t>(namelength, 0, 19));
+  const auto most = static_cast<std::int16_t>(name.size() - 1);
+  const auto length = static_cast<std::size_t>(std::clamp<std::int16_t>(namelength, 0, most));
   return {name.data(), length};
 }
 
