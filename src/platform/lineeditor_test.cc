@@ -52,6 +52,16 @@ TEST(LineEditor, EditsAsATerminalDoesAndHandsOverTheLineWithItsEnd) {
       {"Ctrl-D after some text", "ab\x04", "ab"},
       {"Ctrl-D after one character", "y\x04", "y"},
       {"controls are kept", "\x1b[A\t\n", "\x1b[A\t\n"},
+      // Ctrl-V, the literal-next key, makes the next key text, as the
+      // terminal's own line mode does.
+      {"Ctrl-V and a letter", "\x16y\n", "y\n"},
+      {"Ctrl-V twice", "\x16\x16\n", "\x16\n"},
+      {"Ctrl-V Backspace", "a\x16\x7f\n", "a\x7f\n"},
+      {"Ctrl-V Ctrl-U", "a\x16\x15\n", "a\x15\n"},
+      {"Ctrl-V Ctrl-W", "a\x16\x17\n", "a\x17\n"},
+      {"Ctrl-V Ctrl-D on an empty line", "\x16\x04\n", "\x04\n"},
+      {"Ctrl-V and a line end", "a\x16\nb\n", "a\nb\n"},
+      {"Ctrl-V for the next key alone", "\x16\x16\x7f\n", "\n"},
   };
   for (const typed& c : cases) {
     editing e;
@@ -102,46 +112,19 @@ TEST(LineEditor, BackspaceTakesOneCharacterOfAnyLength) {
   }
 }
 
-// The terminal's literal-next key (Ctrl-V) makes the next key text, even a
-// line end or an editing key, as the terminal's own line mode does.
-TEST(LineEditor, TheLiteralNextKeyMakesTheNextKeyText) {
-  struct typed {
-    const char* what;
-    std::string keys;
-    std::string line;
-  };
-  const typed cases[] = {
-      {"a letter", "\x16y\n", "y\n"},          {"itself", "\x16\x16\n", "\x16\n"},
-      {"Backspace", "a\x16\x7f\n", "a\x7f\n"}, {"Ctrl-U", "a\x16\x15\n", "a\x15\n"},
-      {"Ctrl-W", "a\x16\x17\n", "a\x17\n"},    {"Ctrl-D on an empty line", "\x16\x04\n", "\x04\n"},
-      {"a line end", "a\x16\nb\n", "a\nb\n"},  {"only the next key", "\x16\x16\x7f\n", "\n"},
-  };
-  for (const typed& c : cases) {
-    editing e;
-    EXPECT_EQ(e.type(c.keys), lineeditor::outcome::line) << c.what;
-    EXPECT_EQ(e.editor.take(), c.line) << c.what;
-  }
-  editkeys none;
-  none.literalnext = '\0';
-  lineeditor plain(none, nullptr);
-  plain.open({1, 1, 80});
-  plain.feed('\x16');
-  plain.feed('\n');
-  EXPECT_EQ(plain.take(), "\x16\n");
-}
-
 TEST(LineEditor, TheTerminalsOwnKeysEditAndADisabledOneIsText) {
   editkeys keys;
   keys.kill = '\x18';  // Ctrl-X
   keys.worderase = '\0';
+  keys.literalnext = '\x0f';  // Ctrl-O
   std::string drawn;
   lineeditor editor(keys, [&](std::string_view s) { drawn = s; });
   editor.open({1, 31, 50});
   for (char k : std::string("ab\x18"
-                            "cd\x17\0\n",
-                            8))
+                            "cd\x17\0\x0f\x18\x16\n",
+                            11))
     editor.feed(k);
-  EXPECT_EQ(editor.take(), std::string("cd\x17\0\n", 5));
+  EXPECT_EQ(editor.take(), std::string("cd\x17\0\x18\x16\n", 7));
 }
 
 TEST(LineEditor, ShowsTheLineInItsFieldAsPrintableText) {
