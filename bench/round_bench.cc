@@ -43,7 +43,7 @@ void freshgame() {
   wild.loweston();
   constexpr std::array<std::string_view, players> names = {"Ann", "Sam", "Fred", "Joe",
                                                            "Englebert"};
-  for (std::int16_t s = 1; s <= players; ++s) names[s - 1].copy(player[s].name.data(), 19);
+  for (std::int16_t s = 1; s <= players; ++s) player[s].rename(names[s - 1]);
 }
 
 // Every seat back at its starting money and the pot empty, so that the

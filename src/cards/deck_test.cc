@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,53 @@ TEST_F(Deck, FiftyTwoDealsAreTheWholeDeckThenNothing) {
   EXPECT_EQ(w, 0);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(gamerandom.state, state);
+}
+
+// The game's own numbers, but no more than a bound of them: a card the
+// formulas could never reach fails the test instead of hanging it.
+std::size_t drawn = 0;
+std::int16_t bounded() {
+  if (++drawn > 100'000) throw std::runtime_error("the card is never drawn");
+  return gamerandom.next();
+}
+
+// Whichever card is the last in the deck, and wherever the sequence stands,
+// it is dealt; then the deck is empty.
+TEST_F(Deck, TheLastCardOfEveryValueAndSuitIsDealt) {
+  setrandomhook(bounded);
+  for (std::int16_t v = 2; v <= 14; ++v) {
+    for (std::int16_t s = 1; s <= 4; ++s) {
+      for (std::uint32_t start : {1u, 0u, 12345u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        for (auto& value : deck) value.fill(1);
+        deck[v][s] = 0;
+        gamerandom.state = start;
+        drawn = 0;
+        std::int16_t w = 0, x = 0;
+        ASSERT_NO_THROW(randcard(w, x)) << v << "," << s << " from " << start;
+        EXPECT_EQ(w, v);
+        EXPECT_EQ(x, s);
+        randcard(w, x);
+        EXPECT_EQ(w, 0) << "the deck is empty";
+      }
+    }
+  }
+}
+
+// The last two cards of a value, one after the other.
+TEST_F(Deck, TheLastTwoCardsOfAValueAreBothDealt) {
+  setrandomhook(bounded);
+  for (std::int16_t v = 2; v <= 14; ++v) {
+    for (auto& value : deck) value.fill(1);
+    deck[v][1] = deck[v][4] = 0;
+    drawn = 0;
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 2; ++i) {
+      std::int16_t w = 0, x = 0;
+      ASSERT_NO_THROW(randcard(w, x)) << v;
+      seen.insert({w, x});
+    }
+    EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{v, 1}, {v, 4}}));
+  }
 }
 
 }  // namespace

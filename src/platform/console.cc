@@ -156,12 +156,12 @@ std::size_t wholecharacters(const char* text, std::size_t length) {
   return length - lead < need ? lead : length;
 }
 
-bool readname(std::array<char, 20>& name) {
+bool readname(std::array<char, 20>& name, std::size_t& length) {
   asking question;
   if (!skipwhite()) return false;
   std::array<char, 20> word{};
   const std::size_t room = word.size() - 1;
-  std::size_t length = 0;
+  length = 0;
   for (;;) {
     // The end of the input ends a word as white space does: the name is
     // taken, and the game stops at its first question instead.
@@ -170,7 +170,8 @@ bool readname(std::array<char, 20>& name) {
     gamein.get();
     if (length < room) word[length++] = static_cast<char>(c);
   }
-  word[wholecharacters(word.data(), length)] = '\0';
+  length = wholecharacters(word.data(), length);
+  word[length] = '\0';
   name = word;
   question.answered(word[0]);
   return true;

@@ -21,10 +21,10 @@ bool readanswer(char& answer);
 // Reads one word, skipping the white space before it; the white space that
 // ends it stays unread. Only the first 19 bytes are kept, less when the cut
 // would split a UTF-8 character, and the rest of the word is read and
-// dropped. The end of the input ends a word too. False when the input ends
-// or fails before a word starts, and when the output can no longer be
-// written.
-bool readname(std::array<char, 20>& name);
+// dropped. The end of the input ends a word too. Length is the number of
+// bytes kept: a NUL typed is one of them. False when the input ends or fails
+// before a word starts, and when the output can no longer be written.
+bool readname(std::array<char, 20>& name, std::size_t& length);
 
 // The number of bytes of a UTF-8 text of that length to keep so that it does
 // not end in the middle of a character.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/reader.h"
@@ -55,8 +56,9 @@ TEST(Console, ReadsPassPendingOutputOnFirst) {
   readanswer(answer);
   EXPECT_TRUE(io.allflushed());
   std::array<char, 20> name{};
+  std::size_t length = 0;
   gameout << "Please enter your first name: ";
-  readname(name);
+  readname(name, length);
   EXPECT_TRUE(io.allflushed());
 }
 
@@ -84,8 +86,10 @@ TEST(Console, ANameIsOneWordOfAtMostNineteenBytes) {
     capture io(c.input);
     std::array<char, 20> name{};
     name.fill('#');
-    EXPECT_TRUE(readname(name)) << c.input;
+    std::size_t length = 0;
+    EXPECT_TRUE(readname(name, length)) << c.input;
     EXPECT_STREQ(name.data(), c.name) << c.input;
+    EXPECT_EQ(length, std::strlen(c.name)) << c.input;
     EXPECT_EQ(rest(), c.left) << c.input;
   }
 }
@@ -94,7 +98,8 @@ TEST(Console, NoNameWhenTheInputEndsFirst) {
   for (const char* input : {"", " \n\t"}) {
     capture io(input);
     std::array<char, 20> name{};
-    EXPECT_FALSE(readname(name)) << '"' << input << '"';
+    std::size_t length = 0;
+    EXPECT_FALSE(readname(name, length)) << '"' << input << '"';
     EXPECT_STREQ(name.data(), "") << '"' << input << '"';
   }
 }
@@ -112,8 +117,33 @@ TEST(Console, TheEndOfTheInputEndsAName) {
   for (const ended& c : cases) {
     capture io(c.input);
     std::array<char, 20> name{};
-    EXPECT_TRUE(readname(name)) << c.input;
+    std::size_t length = 0;
+    EXPECT_TRUE(readname(name, length)) << c.input;
     EXPECT_STREQ(name.data(), c.name) << c.input;
+    EXPECT_EQ(length, std::strlen(c.name)) << c.input;
+  }
+}
+
+TEST(Console, ANulIsAByteOfTheNameLikeAnyOther) {
+  using namespace std::string_literals;
+  struct named {
+    std::string input, name;
+  };
+  const named cases[] = {
+      {"\0Bob\n"s, "\0Bob"s},
+      {"A\0nn Lee\n"s, "A\0nn"s},
+      {"Bob\0\n"s, "Bob\0"s},
+      {"\0\0\n"s, "\0\0"s},
+      {"abcdefghijklmnopqr\0xyz\n"s, "abcdefghijklmnopqr\0"s},
+  };
+  for (const named& c : cases) {
+    capture io(c.input);
+    std::array<char, 20> name{};
+    name.fill('#');
+    std::size_t length = 0;
+    EXPECT_TRUE(readname(name, length));
+    EXPECT_EQ(std::string(name.data(), length), c.name);
+    EXPECT_EQ(name[length], '\0');
   }
 }
 
@@ -124,7 +154,8 @@ TEST(Console, NothingIsReadOnceTheOutputCannotBeWritten) {
   char answer = 0;
   EXPECT_FALSE(readanswer(answer));
   std::array<char, 20> name{};
-  EXPECT_FALSE(readname(name));
+  std::size_t length = 0;
+  EXPECT_FALSE(readname(name, length));
 }
 
 TEST(Console, WholeCharactersDropsOnlyAnUnfinishedLastCharacter) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "terminal/anscolor.h"
+#include "terminal/cells.h"
 #include "terminal/printable.h"
 
 namespace guts {
@@ -26,11 +27,21 @@ void lineeditor::open(field where) {
   const bool same = where.row == where_.row && where.column == where_.column;
   where_ = where;
   text_.clear();
+  literal_ = false;
   if (same) redraw();
   shown_ = false;
 }
 
 lineeditor::outcome lineeditor::feed(char key) {
+  if (literal_) {
+    literal_ = false;
+    if (add(key)) redraw();
+    return outcome::editing;
+  }
+  if (is(key, keys_.literalnext)) {
+    literal_ = true;
+    return outcome::editing;
+  }
   if (key == '\n' || key == '\r') {
     done_ = text_ + key;
     return outcome::line;
@@ -47,13 +58,17 @@ lineeditor::outcome lineeditor::feed(char key) {
     text_.clear();
   } else if (is(key, keys_.worderase)) {
     eraseword();
-  } else if (text_.size() < longest) {
-    text_ += key;
-  } else {
+  } else if (!add(key)) {
     return outcome::editing;
   }
   redraw();
   return outcome::editing;
+}
+
+bool lineeditor::add(char key) {
+  if (text_.size() >= longest) return false;
+  text_ += key;
+  return true;
 }
 
 std::string lineeditor::take() {
@@ -62,10 +77,9 @@ std::string lineeditor::take() {
 }
 
 void lineeditor::erasecharacter() {
-  // A UTF-8 character goes as a whole: its continuation bytes and its lead.
-  std::size_t n = text_.size();
-  for (int k = 0; k < 3 && n > 0 && iscontinuation(text_[n - 1]); ++k) --n;
-  text_.resize(n > 0 ? n - 1 : 0);
+  // The character the field shows last goes: a UTF-8 character whole, a
+  // byte that shows as '?' alone.
+  text_.resize(text_.size() - lastcharacter(text_));
 }
 
 void lineeditor::eraseword() {
@@ -84,7 +98,7 @@ std::string drawfield(field where, std::string_view text) {
   const std::string shown = printable(text);
   const auto room = static_cast<std::size_t>(where.width > 1 ? where.width - 1 : 0);
   return std::string(cursorto(where.column, where.row).text()) +
-         std::string(lastcolumns(shown, room)) + std::string(erasetoend);
+         std::string(lastcells(shown, room)) + std::string(erasetoend);
 }
 
 std::string lineeditor::drawing() const {

@@ -17,15 +17,17 @@ namespace guts {
 // The keys that edit a line, as the terminal names them; 0 disables one.
 // Backspace and Ctrl-H always erase a character as well.
 struct editkeys {
-  char erase = '\x7f';      // the last character
-  char kill = '\x15';       // Ctrl-U: the whole line
-  char worderase = '\x17';  // Ctrl-W: the last word
-  char endoffile = '\x04';  // Ctrl-D: the end of the input on an empty line
+  char erase = '\x7f';        // the last character
+  char kill = '\x15';         // Ctrl-U: the whole line
+  char worderase = '\x17';    // Ctrl-W: the last word
+  char endoffile = '\x04';    // Ctrl-D: the end of the input on an empty line
+  char literalnext = '\x16';  // Ctrl-V: the next key is text, whatever it is
 };
 
 // Where a line shows: a row from a column on, in so many columns. The text
 // takes at most one column less, so that the cursor after it stays in the
-// row; a longer line shows its end.
+// row; a longer line shows its end. Columns are the terminal's cells: a wide
+// character takes two.
 struct field {
   std::int16_t row = 1;
   std::int16_t column = 1;
@@ -37,7 +39,7 @@ struct field {
 field fieldtoedge(std::int16_t row, std::int16_t column, std::int16_t screencolumns);
 
 // The bytes that draw a text in a field: what is not printable shows as '?',
-// and a text too long for the field shows its end.
+// and a text too long for the field shows as much of its end as fits.
 std::string drawfield(field where, std::string_view text);
 
 class lineeditor {
@@ -52,7 +54,8 @@ class lineeditor {
   void open(field where);
   // One key: edits the line and draws it again. A line end finishes the line
   // (line), as does the end-of-file key after some text; on an empty line
-  // that key is the end of the input (end).
+  // that key is the end of the input (end). After the literal-next key any
+  // key, a line end or an editing key too, is text.
   outcome feed(char key);
   // The finished line, with the line end typed; the editor is empty again.
   std::string take();
@@ -70,13 +73,16 @@ class lineeditor {
  private:
   void erasecharacter();
   void eraseword();
+  // Adds a key to the text; false when the line is as long as it may grow.
+  bool add(char key);
 
   editkeys keys_;
   sink out_;
   field where_;
   std::string text_;
   std::string done_;
-  bool shown_ = false;  // the field shows some text
+  bool shown_ = false;    // the field shows some text
+  bool literal_ = false;  // the literal-next key came last
 };
 
 }  // namespace guts

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "terminal/anscolor.h"
+#include "terminal/cells.h"
 
 namespace guts {
 namespace {
@@ -48,7 +50,18 @@ TEST(LineEditor, EditsAsATerminalDoesAndHandsOverTheLineWithItsEnd) {
       {"Ctrl-W the last word and its blanks", "y no  \x17\n", "y \n"},
       {"Ctrl-W of a single word", "maybe\x17y\n", "y\n"},
       {"Ctrl-D after some text", "ab\x04", "ab"},
+      {"Ctrl-D after one character", "y\x04", "y"},
       {"controls are kept", "\x1b[A\t\n", "\x1b[A\t\n"},
+      // Ctrl-V, the literal-next key, makes the next key text, as the
+      // terminal's own line mode does.
+      {"Ctrl-V and a letter", "\x16y\n", "y\n"},
+      {"Ctrl-V twice", "\x16\x16\n", "\x16\n"},
+      {"Ctrl-V Backspace", "a\x16\x7f\n", "a\x7f\n"},
+      {"Ctrl-V Ctrl-U", "a\x16\x15\n", "a\x15\n"},
+      {"Ctrl-V Ctrl-W", "a\x16\x17\n", "a\x17\n"},
+      {"Ctrl-V Ctrl-D on an empty line", "\x16\x04\n", "\x04\n"},
+      {"Ctrl-V and a line end", "a\x16\nb\n", "a\nb\n"},
+      {"Ctrl-V for the next key alone", "\x16\x16\x7f\n", "\n"},
   };
   for (const typed& c : cases) {
     editing e;
@@ -59,22 +72,59 @@ TEST(LineEditor, EditsAsATerminalDoesAndHandsOverTheLineWithItsEnd) {
 }
 
 TEST(LineEditor, CtrlDOnAnEmptyLineIsTheEndOfTheInput) {
-  editing e;
-  EXPECT_EQ(e.type("ab\x15\x04"), lineeditor::outcome::end);
+  for (const char* keys : {"\x04", "ab\x15\x04", "ab \x17\x17\x04"}) {
+    editing e;
+    EXPECT_EQ(e.type(keys), lineeditor::outcome::end) << keys;
+  }
+}
+
+// Backspace takes the last character whole, whatever its length in UTF-8,
+// and leaves the character before it whole too; a byte that is no
+// character, shown as '?', goes alone.
+TEST(LineEditor, BackspaceTakesOneCharacterOfAnyLength) {
+  const std::string characters[] = {"a", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x82\xa1"};
+  for (const std::string& before : characters) {
+    for (const std::string& last : characters) {
+      editing e;
+      e.type(before + last + "\x7f");
+      EXPECT_EQ(e.editor.text(), before) << before << last;
+      EXPECT_EQ(e.shown(), before) << before << last;
+      e.type("\x7f");
+      EXPECT_EQ(e.editor.text(), "") << before << last;
+    }
+  }
+  struct broken {
+    std::string keys, left;
+  };
+  const broken cases[] = {
+      {"a\xff\x7f", "a"},                                // a byte that never starts one
+      {"a\xe2\x82\x7f", "a\xe2"},                        // a character cut short
+      {"a\x80\x80\x80\x80\x7f", "a\x80\x80\x80"},        // stray continuation bytes
+      {"\xc3\xa9\x80\x7f", "\xc3\xa9"},                  // one continuation too many
+      {"\xc3\xa9\x80\x80\x80\x7f", "\xc3\xa9\x80\x80"},  // three too many
+      {"\xc2\x9b\x7f", ""},                              // a C1 control, one '?'
+      {"\xed\xa0\x80\x7f", "\xed\xa0"},                  // a surrogate is no character
+  };
+  for (const broken& b : cases) {
+    editing e;
+    e.type(b.keys);
+    EXPECT_EQ(e.editor.text(), b.left);
+  }
 }
 
 TEST(LineEditor, TheTerminalsOwnKeysEditAndADisabledOneIsText) {
   editkeys keys;
   keys.kill = '\x18';  // Ctrl-X
   keys.worderase = '\0';
+  keys.literalnext = '\x0f';  // Ctrl-O
   std::string drawn;
   lineeditor editor(keys, [&](std::string_view s) { drawn = s; });
   editor.open({1, 31, 50});
   for (char k : std::string("ab\x18"
-                            "cd\x17\0\n",
-                            8))
+                            "cd\x17\0\x0f\x18\x16\n",
+                            11))
     editor.feed(k);
-  EXPECT_EQ(editor.take(), std::string("cd\x17\0\n", 5));
+  EXPECT_EQ(editor.take(), std::string("cd\x17\0\x18\x16\n", 7));
 }
 
 TEST(LineEditor, ShowsTheLineInItsFieldAsPrintableText) {
@@ -99,6 +149,37 @@ TEST(LineEditor, ALongLineShowsItsEndWithinTheField) {
   EXPECT_EQ(e.shown(), keys.substr(2));
   e.type("\x7f\x7f");
   EXPECT_EQ(e.shown(), keys.substr(0, 58));
+}
+
+// A field from any column to the screen's last shows the end of the line in
+// all its columns but the last, counted in the terminal's cells: a wide
+// character takes two, a combining accent none, and none is cut in half.
+TEST(LineEditor, TheLineFillsItsFieldToTheLastColumnButOne) {
+  const std::string characters[] = {"a", "\xc3\xa9", "\xe6\xbc\xa2", "\xf0\x9f\x98\x80",
+                                    "e\xcc\x81"};
+  for (const std::int16_t column : {1, 22, 78, 79, 80}) {
+    const field where = fieldtoedge(22, column, 80);
+    for (const std::string& c : characters) {
+      const std::size_t each = cells(c);
+      std::string drawn;
+      lineeditor editor(editkeys{}, [&](std::string_view s) { drawn = s; });
+      editor.open(where);
+      std::string typed;
+      for (int n = 0; n < 90; ++n) {
+        for (char k : c) editor.feed(k);
+        typed += c;
+        const std::string start(cursorto(column, 22).text());
+        ASSERT_TRUE(drawn.starts_with(start) && drawn.ends_with(erasetoend));
+        const std::string shown =
+            drawn.substr(start.size(), drawn.size() - start.size() - erasetoend.size());
+        // As many whole characters of the end as the field holds.
+        const std::size_t room = static_cast<std::size_t>(80 - column);
+        const std::size_t fit = std::min(room / each, typed.size() / c.size());
+        EXPECT_EQ(shown, typed.substr(typed.size() - fit * c.size())) << column << ' ' << c;
+        EXPECT_LE(cells(shown), room);
+      }
+    }
+  }
 }
 
 TEST(LineEditor, RedrawsTheFieldAsItStands) {

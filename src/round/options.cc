@@ -12,6 +12,7 @@
 
 #include "platform/standardout.h"
 #include "terminal/output.h"
+#include "terminal/printable.h"
 
 namespace guts {
 namespace {
@@ -84,9 +85,9 @@ std::string written(int argc, char* const argv[], bool islong) {
   const int at = optind - 1;
   if (islong && at >= 1 && at < argc) {
     const std::string_view arg = argv[at];
-    return std::string(arg.substr(0, arg.find('=')));
+    return printable(arg.substr(0, arg.find('=')));
   }
-  return std::string("-") + static_cast<char>(optopt);
+  return printable(std::string("-") + static_cast<char>(optopt));
 }
 
 bool longat(int argc, char* const argv[]) {
@@ -128,7 +129,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         if (const auto back = backdropnamed(optarg)) {
           run.game.background = *back;
         } else {
-          return usageerror(std::string("unknown background '") + optarg + "': black or terminal");
+          return usageerror("unknown background '" + printable(optarg) + "': black or terminal");
         }
         break;
       case 'd':
@@ -156,10 +157,14 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         return usageerror("option " + written(argc, argv, longat(argc, argv)) +
                           " needs an argument");
       default:
-        return usageerror("unknown option " + written(argc, argv, optopt == 0));
+        // A known long option given an argument it does not take names
+        // itself in optopt.
+        if (longat(argc, argv) && optopt != 0)
+          return usageerror("option " + written(argc, argv, true) + " takes no argument");
+        return usageerror("unknown option " + written(argc, argv, longat(argc, argv)));
     }
   }
-  if (optind < argc) return usageerror(std::string("unexpected argument '") + argv[optind] + "'");
+  if (optind < argc) return usageerror("unexpected argument '" + printable(argv[optind]) + "'");
   return run;
 }
 

@@ -64,6 +64,63 @@ TEST(Options, TheBackgroundIsBlackOrTheTerminals) {
       << run.err;
 }
 
+// The problem line of a usage error names the argument as the user wrote
+// it, shown as names are: what is not printable text shows as '?'.
+TEST(Options, AUsageErrorNamesTheArgumentAsWrittenAndShowable) {
+  struct mistake {
+    std::vector<std::string> args;
+    std::string problem;
+  };
+  const mistake mistakes[] = {
+      {{"-x"}, "unknown option -x"},
+      {{"-fx"}, "unknown option -x"},
+      {{"--colour"}, "unknown option --colour"},
+      {{"--colour=no"}, "unknown option --colour"},
+      {{"--fast=yes"}, "option --fast takes no argument"},
+      {{"--fa=yes"}, "option --fa takes no argument"},
+      {{"--version=1"}, "option --version takes no argument"},
+      {{"-d"}, "option -d needs an argument"},
+      {{"--deal"}, "option --deal needs an argument"},
+      {{"\x1b[2J"}, "unexpected argument '?[2J'"},
+      {{"-\x1b"}, "unknown option -?"},
+      {{"-\xc3"}, "unknown option -?"},
+      {{"--\x1b[2J"}, "unknown option --?[2J"},
+      {{"--\xc2\x9b"
+        "2J=1"},
+       "unknown option --?2J"},
+      {{"-d", "1\x07"}, "the deal must be a number from 0 to 5002, not '1?'"},
+      {{"-g", "\xe2\x82"}, "unknown glyph set '?\?': unicode, ascii or cp437"},
+      {{"-f", "\xc3\xa9t\xc3\xa9"}, "unexpected argument '\xc3\xa9t\xc3\xa9'"},
+  };
+  for (const auto& m : mistakes) {
+    const invocation run = read(m.args);
+    EXPECT_FALSE(run.play) << m.problem;
+    EXPECT_EQ(run.status, usagestatus) << m.problem;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "guts: " + m.problem);
+  }
+}
+
+// A deal is written in decimal digits alone: leading zeros count for
+// nothing, and anything else is refused.
+TEST(Options, ADealIsDecimalDigitsAlone) {
+  struct written {
+    std::string text;
+    std::optional<std::int16_t> deal;
+  };
+  const written deals[] = {
+      {"0", 0},     {"5002", 5002},   {"017", 17},  {"00000000000000000017", 17},
+      {"0x11", {}}, {"0X11", {}},     {"+17", {}},  {"-0", {}},
+      {"-17", {}},  {"17abc", {}},    {"17 ", {}},  {" 17", {}},
+      {"1e3", {}},  {"17.0", {}},     {"5003", {}}, {"4294967313", {}},
+      {"", {}},     {"\xd9\xa1", {}},
+  };
+  for (const auto& d : deals) {
+    const invocation run = read({"--deal", d.text});
+    EXPECT_EQ(run.play, d.deal.has_value()) << '"' << d.text << '"';
+    EXPECT_EQ(run.game.deal, d.deal) << '"' << d.text << '"';
+  }
+}
+
 TEST(Options, TheFirstMistakeEndsTheReading) {
   const invocation run = read({"-g", "latin1", "-h"});
   EXPECT_FALSE(run.play);

@@ -180,7 +180,8 @@ TEST_F(Round, NamesShowAsPrintableTextCutOnTheirLineWholeInMessages) {
        "\xc2\x9b"
        "31mAnn",
        "?31mAnn", "?31mAnn"},
-      {"a NUL ends it", "A\0nn"s, "A", "A"},
+      {"a NUL", "A\0nn"s, "A?nn", "A?nn"},
+      {"a NUL first and last", "\0Ann\0"s, "?Ann?", "?Ann?"},
       {"invalid UTF-8", "Ann\xff\xc3x", "Ann??x", "Ann??x"},
   };
   for (const shown& c : cases) {
@@ -191,7 +192,7 @@ TEST_F(Round, NamesShowAsPrintableTextCutOnTheirLineWholeInMessages) {
     EXPECT_EQ(occurrences(out, at(1, 18) + yellow + c.line + "  $4995"), 2u) << c.what;
     EXPECT_NE(out.find(at(1, 21) + yellow + c.message + " is the winner."), std::string::npos)
         << c.what;
-    EXPECT_EQ(nameof(player[1]), c.name.substr(0, c.name.find('\0'))) << c.what << ": stored";
+    EXPECT_EQ(nameof(player[1]), c.name) << c.what << ": stored";
     TearDown();
   }
 }

@@ -6,6 +6,7 @@
 #include "terminal/background.h"
 #include "terminal/colourless.h"
 #include "terminal/output.h"
+#include "terminal/printable.h"
 
 namespace guts {
 
@@ -20,11 +21,11 @@ std::optional<std::int16_t> dealof(std::string_view text) {
 
 std::string dealproblem(std::string_view text) {
   return "the deal must be a number from 0 to " + std::to_string(deals - 1) + ", not '" +
-         std::string(text) + "'";
+         printable(text) + "'";
 }
 
 std::string glyphsproblem(std::string_view text) {
-  return "unknown glyph set '" + std::string(text) + "': unicode, ascii or cp437";
+  return "unknown glyph set '" + printable(text) + "': unicode, ascii or cp437";
 }
 
 inforce::inforce(const settings& game)

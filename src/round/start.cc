@@ -1,8 +1,7 @@
 #include "round/start.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstddef>
 #include <string_view>
 
 #include "cards/random.h"
@@ -16,13 +15,6 @@ namespace {
 
 // The computer players, seats 2 to 5.
 constexpr std::array<std::string_view, 4> computernames = {"Sam", "Fred", "Joe", "Englebert"};
-
-void setname(std::int16_t seat, std::string_view name) {
-  auto& field = player[seat].name;
-  const std::size_t n = std::min(name.size(), field.size() - 1);
-  std::memcpy(field.data(), name.data(), n);
-  field[n] = '\0';
-}
 
 }  // namespace
 
@@ -47,9 +39,10 @@ int start(timesource clock, const settings& game) {
   for (std::int16_t i = 1; i <= count; ++i) randomnumber();
   wild.loweston();
   askname();
-  if (!readname(tempname)) return 0;
-  setname(1, {tempname.data()});
-  for (std::int16_t s = 2; s <= players; ++s) setname(s, computernames[s - 2]);
+  std::size_t length = 0;
+  if (!readname(tempname, length)) return 0;
+  player[1].rename({tempname.data(), length});
+  for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
   leavetable(playguts());
   return 0;
 }

@@ -1,6 +1,5 @@
 #include "table/display.h"
 
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,12 +29,8 @@ narration* telling() {
 constexpr std::string_view beforemoney = "  $";
 
 void drawnameline(std::int16_t seat) {
-  const hand& h = player[seat];
-  const std::string money = std::to_string(h.money);
-  const std::size_t used = beforemoney.size() + money.size();
-  const std::size_t room = used < namelineend ? namelineend - used : 0;
   locate(1, nameline(seat));
-  gameout << yellow << firstcolumns(shownname(h), room) << beforemoney << money;
+  gameout << yellow << namelinetext(player[seat]);
 }
 
 // An amount's size as a person writes it, in groups of three: 4,855.
@@ -112,11 +107,18 @@ void drawtable() {
 }  // namespace
 
 std::string_view nameof(const hand& h) {
-  return {h.name.data(), strnlen(h.name.data(), h.name.size())};
+  return h.named();
 }
 
 std::string shownname(const hand& h) {
   return printable(nameof(h));
+}
+
+std::string namelinetext(const hand& h) {
+  const std::string money = std::to_string(h.money);
+  const std::size_t used = beforemoney.size() + money.size();
+  const std::size_t room = used < namelineend ? namelineend - used : 0;
+  return std::string(firstcolumns(shownname(h), room)) + std::string(beforemoney) + money;
 }
 
 std::string farewell(const hand& user, std::int32_t rounds) {

@@ -51,7 +51,7 @@ struct views {
 // Puts the views in force; the ones they replace.
 views showviews(views v);
 
-// A seat's name as stored, never read past its 20 places.
+// A seat's name as stored, NULs and all, never read past its 19 bytes.
 std::string_view nameof(const hand& h);
 // The name as every message shows it: whole, each character that is not
 // printable text shown as '?' (the stored name is not changed).
@@ -60,6 +60,8 @@ std::string shownname(const hand& h);
 // A name line ends by column 23, so that a blank always stands before the
 // status field: the name is cut to fit before its two blanks, "$" and money.
 inline constexpr std::int16_t namelineend = statuscolumn - 2;
+// The text of a seat's name line: the name so cut, "  $" and the money.
+std::string namelinetext(const hand& h);
 
 // The one line that sums up a game once it is over: the user's money at the
 // end after so many rounds, and its change since the start.

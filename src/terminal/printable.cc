@@ -15,8 +15,13 @@ struct lead {
 };
 constexpr std::array<lead, 5> leads = {{{}, {}, {0x80, 0x1F}, {0x800, 0x0F}, {0x10000, 0x07}}};
 
-// The length of the valid UTF-8 character at the start of text, or 0.
-std::size_t validcharacter(std::string_view text, std::uint32_t& code) {
+constexpr bool iscontrol(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+}  // namespace
+
+std::size_t validcharacter(std::string_view text, char32_t& code) {
   const auto first = static_cast<unsigned char>(text[0]);
   if (first < 0x80) {
     code = first;
@@ -35,17 +40,11 @@ std::size_t validcharacter(std::string_view text, std::uint32_t& code) {
   return length;
 }
 
-constexpr bool iscontrol(std::uint32_t code) {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
-
-}  // namespace
-
 std::string printable(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
   while (!text.empty()) {
-    std::uint32_t code = 0;
+    char32_t code = 0;
     const std::size_t n = validcharacter(text, code);
     if (n == 0 || iscontrol(code)) {
       // A bad byte alone; a whole control character.
@@ -57,6 +56,18 @@ std::string printable(std::string_view text) {
     }
   }
   return shown;
+}
+
+std::size_t lastcharacter(std::string_view text) {
+  // A whole character's lead is no continuation byte, so no character
+  // before it can have taken it in: it starts a character of its own.
+  std::size_t lead = text.size();
+  while (lead > 0 && text.size() - lead < 3 && iscontinuation(text[lead - 1])) --lead;
+  if (lead == 0) return text.empty() ? 0 : 1;
+  --lead;
+  char32_t code = 0;
+  const std::size_t n = validcharacter(text.substr(lead), code);
+  return n == text.size() - lead ? n : 1;
 }
 
 std::size_t columns(std::string_view text) {
@@ -73,13 +84,6 @@ std::string_view firstcolumns(std::string_view text, std::size_t count) {
     ++seen;
   }
   return text;
-}
-
-std::string_view lastcolumns(std::string_view text, std::size_t count) {
-  const std::size_t all = columns(text);
-  if (all <= count) return text;
-  const std::size_t dropped = firstcolumns(text, all - count).size();
-  return text.substr(dropped);
 }
 
 }  // namespace guts

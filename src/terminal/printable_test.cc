@@ -38,6 +38,66 @@ TEST(Printable, ShowsEveryCharacterThatIsNotTextAsAQuestionMark) {
   for (const shown& c : cases) EXPECT_EQ(printable(c.text), c.expected) << c.what;
 }
 
+// Each boundary of the rules reached from both sides: the last and first
+// character of the C0 and C1 controls, the lead bytes, the overlong forms,
+// the surrogates and the end of Unicode; and each longer character cut
+// short, at the end of the text and before more text. The text's last
+// character, as it shows, is the one Backspace takes.
+TEST(Printable, ShowsEachBoundaryFromBothSides) {
+  struct edge {
+    std::string text, shown;
+    std::size_t last;
+  };
+  const edge edges[] = {
+      {"\x1f", "?", 1},
+      {" ", " ", 1},
+      {"~", "~", 1},
+      {"\x7f", "?", 1},
+      {"\xc2\x80", "?", 2},  // U+0080, the first C1 control
+      {"\xc2\x9f", "?", 2},  // U+009F, the last
+      {"\xc2\xa0", "\xc2\xa0", 2},
+      {"\xc2\x7f", "??", 1},  // a lead without its continuation
+      {"\xc2\xc0", "??", 1},
+      {"\xbf", "?", 1},       // a continuation byte alone
+      {"\xc1\xbf", "??", 1},  // U+007F in two bytes, overlong
+      {"\xc0\x80", "??", 1},
+      {"\xe0\x9f\xbf", "???", 1},  // U+07FF in three bytes, overlong
+      {"\xe0\xa0\x80", "\xe0\xa0\x80", 3},
+      {"\xed\x9f\xbf", "\xed\x9f\xbf", 3},  // U+D7FF, before the surrogates
+      {"\xed\xa0\x80", "???", 1},           // U+D800
+      {"\xed\xbf\xbf", "???", 1},           // U+DFFF
+      {"\xee\x80\x80", "\xee\x80\x80", 3},
+      {"\xef\xbf\xbf", "\xef\xbf\xbf", 3},
+      {"\xf0\x8f\xbf\xbf", "????", 1},  // U+FFFF in four bytes, overlong
+      {"\xf0\x90\x80\x80", "\xf0\x90\x80\x80", 4},
+      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf", 4},  // U+10FFFF
+      {"\xf4\x90\x80\x80", "????", 1},
+      {"\xf5\x80\x80\x80", "????", 1},  // bytes that never lead
+      {"\xf8\x88\x80\x80\x80", "?????", 1},
+      {"\xfe\xff", "??", 1},
+      // Cut short, at the end and before text: each byte alone.
+      {"a\xc3", "a?", 1},
+      {"\xc3"
+       "a",
+       "?a", 1},
+      {"a\xe2\x82", "a??", 1},
+      {"\xe2\x82"
+       "a",
+       "??a", 1},
+      {"a\xf0\x9f\x82", "a???", 1},
+      {"\xf0\x9f\x82"
+       "a",
+       "???a", 1},
+      {"\xf0\x9f\x82\xc3\xa9", "???\xc3\xa9", 2},
+      {"\xc3\xa9\x80", "\xc3\xa9?", 1},
+      {"", "", 0},
+  };
+  for (const edge& e : edges) {
+    EXPECT_EQ(printable(e.text), e.shown) << testing::PrintToString(e.text);
+    EXPECT_EQ(lastcharacter(e.text), e.last) << testing::PrintToString(e.text);
+  }
+}
+
 TEST(Printable, CountsAndCutsWholeCharacters) {
   const std::string text = "Zo\xc3\xab\xe2\x99\xa5!";  // Z o ë ♥ !
   EXPECT_EQ(columns(text), 5u);
@@ -45,9 +105,6 @@ TEST(Printable, CountsAndCutsWholeCharacters) {
   EXPECT_EQ(firstcolumns(text, 3), "Zo\xc3\xab");
   EXPECT_EQ(firstcolumns(text, 0), "");
   EXPECT_EQ(firstcolumns(text, 9), text);
-  EXPECT_EQ(lastcolumns(text, 2), "\xe2\x99\xa5!");
-  EXPECT_EQ(lastcolumns(text, 5), text);
-  EXPECT_EQ(lastcolumns(text, 0), "");
 }
 
 }  // namespace

@@ -142,11 +142,12 @@ const std::string escapes =
     "\x1b[2J\a\b\x1b[31m\x1b[H\x7f\x01\x02\x1b"
     "c\x1b]0;x\a";
 
-INSTANTIATE_TEST_SUITE_P(
-    Hostile, Names,
-    ::testing::Values(naming{"EscapesAndControls", escapes + "\r", "?[2J???[31m?[H??"},
-                      naming{"NulInside", "A\0nn\n"s, "A"}, naming{"NulFirst", "\0Ann\n"s, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, Names,
+                         ::testing::Values(naming{"EscapesAndControls", escapes + "\r",
+                                                  "?[2J???[31m?[H??"},
+                                           naming{"NulInside", "A\0nn\n"s, "A?nn"},
+                                           naming{"NulFirst", "\0Ann\n"s, "?Ann"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Arbitrary bytes: the game follows the answer rule wherever they lead.
@@ -225,9 +226,9 @@ TEST_P(Bytes, AreReadByTheAnswerRule) {
   EXPECT_EQ(testing::occurrences(run.output, userfold), d.folds);
   EXPECT_TRUE(run.output.ends_with(d.last)) << testing::visible(tail(run.output));
   if (d.cards == 0) return;
-  // The name shown is the word up to its first NUL, as printable text, cut
-  // to the 16 characters that fit before $4995.
-  const std::string word = printable(d.word.substr(0, d.word.find('\0')));
+  // The name shown is the word, NULs and all, as printable text, cut to the
+  // 16 characters that fit before $4995.
+  const std::string word = printable(d.word);
   const std::string marker = testing::at(1, 18) + yellow;
   const std::size_t from = run.output.find(marker);
   ASSERT_NE(from, std::string::npos);

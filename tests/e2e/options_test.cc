@@ -118,6 +118,9 @@ TEST(Invocation, CommandLinesThatEndAtOnce) {
       {{"--deal", "-1"}, 64, "-1"},
       {{"--deal", "x"}, 64, "'x'"},
       {{"-f", "--glyphs", "latin1"}, 64, "latin1"},
+      // Arguments show as names do: no escape reaches the terminal.
+      {{"\x1b[2J"}, 64, "'?[2J'"},
+      {{"--fast=yes"}, 64, "--fast takes no argument"},
   };
   for (const auto& l : table) {
     const std::string shown = l.args.back();

@@ -105,10 +105,7 @@ class freshgame : public ::testing::Test {
     name(4, "Joe");
     name(5, "Englebert");
   }
-  static void name(std::int16_t s, std::string_view n) {
-    player[s].name = {};
-    n.copy(player[s].name.data(), player[s].name.size() - 1);
-  }
+  static void name(std::int16_t s, std::string_view n) { player[s].rename(n); }
   static void feed(const scriptof& s) {
     script = s.numbers;
     scripted = 0;

@@ -1,0 +1,148 @@
+// Typing at the real game in a terminal: what a line leaves over answers the
+// next questions and shows at each, the literal-next key, characters two
+// columns wide, and a name with a NUL in it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/game.h"
+#include "e2e/terminal.h"
+#include "terminal/anscolor.h"
+
+namespace guts::e2e {
+namespace {
+
+// The user's fold, as the table marks it; a user still in never shows it.
+const std::string userfold = std::string(white) + "Folded" + std::string(27, ' ');
+
+// Where the letters of two rounds' answers are typed: after the name on its
+// line, or on the first question's line. Either way each question takes the
+// next letter and its row shows what it took: the typed line where it was
+// typed, the one letter where it was left over, never a line of before.
+struct leftover {
+  const char* name;
+  std::string nameline;  // typed at the name prompt
+  std::string cardline;  // typed at the first question, if anything
+};
+
+void PrintTo(const leftover& l, std::ostream* os) {
+  *os << l.name;
+}
+
+class Leftovers : public ::testing::TestWithParam<leftover> {};
+
+// What the fields of the two questions were drawn with, in order, each
+// drawing once: the row and the text.
+std::vector<std::pair<int, std::string>> fielddrawings(const std::string& transcript) {
+  std::vector<std::pair<int, std::string>> drawn;
+  for (std::size_t at = 0; at < transcript.size(); ++at) {
+    for (int row : {22, 23}) {
+      // Both questions are 21 columns long.
+      const std::string move(cursorto(22, static_cast<std::int16_t>(row)).text());
+      if (transcript.compare(at, move.size(), move) != 0) continue;
+      const std::size_t text = at + move.size();
+      const std::size_t end = transcript.find(erasetoend, text);
+      if (end == std::string::npos || transcript.find('\x1b', text) != end) continue;
+      const std::pair<int, std::string> d{row, transcript.substr(text, end - text)};
+      if (drawn.empty() || drawn.back() != d) drawn.push_back(d);
+    }
+  }
+  return drawn;
+}
+
+TEST_P(Leftovers, AnswerTheNextQuestionsAndShowWhereTheyAreTaken) {
+  const leftover& l = GetParam();
+  terminal t;
+  startgame(t);
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type(l.nameline);
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  if (!l.cardline.empty()) t.type(l.cardline);
+  EXPECT_EQ(t.waitexit(), 0);
+  // The first question's row shows the line while it is typed there; every
+  // later question shows the one letter it took, and nothing of before.
+  std::vector<std::pair<int, std::string>> expected;
+  const std::string typed = l.cardline.substr(0, l.cardline.find('\r'));
+  for (std::size_t n = 1; n <= typed.size(); ++n) expected.emplace_back(22, typed.substr(0, n));
+  if (typed.empty()) expected.emplace_back(22, "y");
+  for (const auto& d : {std::pair{23, "Y"}, std::pair{22, "y"}, std::pair{23, "n"}})
+    expected.emplace_back(d.first, d.second);
+  EXPECT_EQ(fielddrawings(t.transcript()), expected);
+  EXPECT_EQ(t.row(23), std::string(handprompt) + "n") << t.screen();
+  EXPECT_EQ(t.transcript().find(userfold), std::string::npos) << "y kept the user in";
+  EXPECT_NE(t.screen().find("after 2 rounds"), std::string::npos) << t.screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, Leftovers,
+                         ::testing::Values(leftover{"AfterTheName", "Ann yYyn\r", ""},
+                                           leftover{"AtTheFirstQuestion", "Ann\r", "yYyn\r"},
+                                           leftover{"WithBlanks", "Ann\r", "y  Y  y n \r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void seated(terminal& t, std::string_view name = "Ann\r") {
+  startgame(t);
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type(name);
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+}
+
+// Ctrl-V y: the y is the answer, as in the terminal's own line mode.
+TEST(Typing, TheLiteralNextKeyMakesTheNextKeyText) {
+  terminal t;
+  seated(t);
+  t.type("\x16y");
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "y")) << t.screen();
+  t.type("\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_EQ(t.transcript().find(userfold), std::string::npos) << "y kept the user in";
+}
+
+// Characters two columns wide fill the field to its last column but one,
+// never the next row, and the field erased leaves no cell of them.
+TEST(Typing, WideCharactersStayInTheirFieldAndGoWhenErased) {
+  const std::string wide = "\xe6\xbc\xa2";  // U+6F22, two columns
+  terminal t;
+  seated(t);
+  const int start = static_cast<int>(cardprompt.size()) + 1;
+  std::string keys;
+  for (int n = 0; n < 40; ++n) keys += wide;
+  t.type(keys);
+  // Of 80 columns the 58 from column 22 to 79 hold 29 of them.
+  std::string shown;
+  for (int n = 0; n < 29; ++n) shown += wide;
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + shown)) << t.screen();
+  EXPECT_EQ(t.row(23), "") << t.screen();
+  EXPECT_EQ(t.cursor(), std::make_pair(22, start + 58));
+  EXPECT_EQ(t.scrolled(), 0);
+  t.type("\x15" + wide + wide + "\x7f");
+  ASSERT_TRUE(t.waituntil([&] { return t.row(22) == std::string(cardprompt) + wide; }))
+      << t.screen();
+  EXPECT_EQ(t.row(23), "") << t.screen();
+  EXPECT_EQ(t.cursor(), std::make_pair(22, start + 2));
+  t.type("\x7fn\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
+// Ctrl-@ types a NUL: the name keeps it and shows it as '?', on its line and
+// in the summary line.
+TEST(Typing, ANulInTheNameShowsAsAQuestionMark) {
+  terminal t;
+  seated(t, std::string("\0Bob\r", 5));
+  EXPECT_EQ(t.row(18).substr(0, 11), "?Bob  $4995") << t.screen();
+  t.type("n\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_NE(t.screen().find("?Bob leaves the table with $4,995 after 1 round (-5)."),
+            std::string::npos)
+      << t.screen();
+}
+
+}  // namespace
+}  // namespace guts::e2e
