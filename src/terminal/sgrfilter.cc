@@ -7,7 +7,8 @@
 namespace guts {
 namespace {
 
-// Longer than any sequence the game writes: a longer one is not held back.
+// Longer than any sequence the game writes: a longer one is dropped whole,
+// so that nothing past it is held, and no colour slips through uncut.
 constexpr std::size_t longest = 32;
 
 // The bytes of a control sequence between its "ESC [" and its final byte.
@@ -19,22 +20,44 @@ constexpr bool isfinal(char c) {
   return c >= 0x40 && c <= 0x7e;
 }
 
+// A control that a terminal carries out in the middle of an escape
+// sequence, which then goes on: the C0 controls and DEL, but for ESC, which
+// starts a sequence anew, and CAN and SUB, which cancel it.
+constexpr bool carriedout(char c) {
+  constexpr char cancel = 0x18, substitute = 0x1a;
+  return (c >= 0 && c < 0x20 && c != escape && c != cancel && c != substitute) || c == 0x7f;
+}
+
 }  // namespace
 
 void sgrfilter::finish(std::string& into) {
-  into += pending_;
+  if (!dropping_) into += pending_;
   pending_.clear();
+  dropping_ = false;
 }
 
 void sgrfilter::put(char c, std::string& into) {
-  pending_ += c;
-  if (pending_.size() == 2) {
+  // As a terminal reads it: an escape cuts off whatever was begun, and a
+  // control in the middle is carried out at once.
+  if (c == escape) {
+    finish(into);
+    pending_ = c;
+    return;
+  }
+  if (carriedout(c)) {
+    into += c;
+    return;
+  }
+  if (!dropping_) pending_ += c;
+  if (pending_.size() == 2 && !dropping_) {
     if (c != '[') finish(into);  // not a control sequence
   } else if (isfinal(c)) {
-    if (c == 'm') pending_ = how_(pending_);
+    if (c == 'm' && !dropping_) pending_ = how_(pending_);
     finish(into);
-  } else if (!inside(c) || pending_.size() >= longest) {
+  } else if (!inside(c)) {
     finish(into);
+  } else if (pending_.size() >= longest) {
+    dropping_ = true;
   }
 }
 

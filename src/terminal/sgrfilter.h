@@ -2,6 +2,9 @@
 // parameters m), the colours and attributes, through a function, and passes
 // every other byte on unchanged. The stream comes in chunks: an escape
 // sequence cut by the end of a chunk is held until the next one ends it.
+// Sequences are read as a terminal reads them, so that no colour reaches
+// the screen unrewritten: an ESC starts a sequence anew, and a control in
+// the middle of one is carried out (here: passed on) before it.
 #pragma once
 
 #include <string>
@@ -19,8 +22,8 @@ class sgrfilter {
   // Appends the chunk to into, rewritten; an unfinished escape sequence at
   // its end is held back.
   void pass(std::string_view chunk, std::string& into);
-  // Appends the sequence held back, as it came, and forgets it: the stream
-  // has ended.
+  // Appends the sequence held back, as it came (unless too long to keep),
+  // and forgets it: the stream has ended.
   void finish(std::string& into);
 
   rewrite how() const { return how_; }
@@ -29,7 +32,8 @@ class sgrfilter {
   void put(char c, std::string& into);
 
   rewrite how_;
-  std::string pending_;  // an escape sequence begun and not yet ended
+  std::string pending_;    // an escape sequence begun and not yet ended
+  bool dropping_ = false;  // the one begun is too long to keep, and goes
 };
 
 }  // namespace guts
