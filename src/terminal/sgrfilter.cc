@@ -40,19 +40,28 @@ void sgrfilter::put(char c, std::string& into) {
   // As a terminal reads it: an escape cuts off whatever was begun, and a
   // control in the middle is carried out at once.
   if (c == escape) {
-    finish(into);
+    // What it cuts off does nothing on a terminal, and goes: kept, it could
+    // join the bytes after a sequence that is rewritten to nothing.
     pending_ = c;
+    dropping_ = false;
     return;
   }
   if (carriedout(c)) {
     into += c;
     return;
   }
-  if (!dropping_) pending_ += c;
-  if (pending_.size() == 2 && !dropping_) {
+  if (dropping_) {
+    if (inside(c)) return;
+    finish(into);  // the whole sequence goes
+    // A byte that cannot end a sequence cuts it off, and stands after it.
+    if (!isfinal(c)) into += c;
+    return;
+  }
+  pending_ += c;
+  if (pending_.size() == 2) {
     if (c != '[') finish(into);  // not a control sequence
   } else if (isfinal(c)) {
-    if (c == 'm' && !dropping_) pending_ = how_(pending_);
+    if (c == 'm') pending_ = how_(pending_);
     finish(into);
   } else if (!inside(c)) {
     finish(into);

@@ -3,7 +3,8 @@
 // every other byte on unchanged. The stream comes in chunks: an escape
 // sequence cut by the end of a chunk is held until the next one ends it.
 // Sequences are read as a terminal reads them, so that no colour reaches
-// the screen unrewritten: an ESC starts a sequence anew, and a control in
+// the screen unrewritten: an ESC starts a sequence anew (what it cuts off
+// does nothing on a terminal, and is dropped), and a control in
 // the middle of one is carried out (here: passed on) before it.
 #pragma once
 

@@ -36,14 +36,16 @@ TEST(SgrFilter, HandsTheWholeSequenceToTheRewriteAndNothingElse) {
                          std::string(40, '\x1b') + "c";
   for (std::size_t piece : {std::size_t{1}, std::size_t{2}, in.size()}) {
     EXPECT_EQ(filtered(marked, in, piece),
-              "a<[1;33m>\x1b[2J\x1b[5;1Hb\x1b<[m>" + std::string(40, '\x1b') + "c")
+              "a<[1;33m>\x1b[2J\x1b[5;1Hb<[m>\x1b"
+              "c")
         << piece;
   }
   EXPECT_EQ(filtered(marked, "\x1b[0;37mx\x1b[44m", 3), "<[0;37m>x<[44m>");
 }
 
 // What a terminal would take for a colour is rewritten, however the bytes
-// around it are cut: an escape starts anew, a control in the middle is
+// around it are cut: an escape starts anew (what it cuts off does nothing,
+// and goes), a control in the middle is
 // carried out before the sequence ends, CAN and SUB cancel it, and a
 // sequence too long to hold is dropped whole.
 TEST(SgrFilter, ReadsSequencesAsATerminalDoes) {
@@ -52,20 +54,29 @@ TEST(SgrFilter, ReadsSequencesAsATerminalDoes) {
     std::string in, out;
   };
   const stream streams[] = {
-      {"\x1b[3\x1b[31m", "\x1b[3<[31m>"},
-      {"\x1b\x1b[31m", "\x1b<[31m>"},
+      {"\x1b[3\x1b[31m", "<[31m>"},
+      {"\x1b\x1b[31m", "<[31m>"},
       {"\x1b[3\n1m", "\n<[31m>"},
       {"\x1b\r[31m", "\r<[31m>"},
-      {"\x1b[3\x7f" "1m", "\x7f<[31m>"},
-      {"\x1b[3\x18" "1m", "\x1b[3\x18" "1m"},
-      {"\x1b[3\x1a" "1m", "\x1b[3\x1a" "1m"},
+      {"\x1b[3\x7f"
+       "1m",
+       "\x7f<[31m>"},
+      {"\x1b[3\x18"
+       "1m",
+       "\x1b[3\x18"
+       "1m"},
+      {"\x1b[3\x1a"
+       "1m",
+       "\x1b[3\x1a"
+       "1m"},
       {"\x1b[" + std::string(40, '0') + ";31mx", "x"},
       {"\x1b[" + std::string(40, '0') + "\x1b[31m", "<[31m>"},
       {"\x1b[" + std::string(29, '1') + "m", "<[" + std::string(29, '1') + "m>"},
   };
   for (const stream& s : streams) {
     for (std::size_t piece : {std::size_t{1}, s.in.size()})
-      EXPECT_EQ(filtered(marked, s.in, piece), s.out) << s.in.substr(1) << " in pieces of " << piece;
+      EXPECT_EQ(filtered(marked, s.in, piece), s.out)
+          << s.in.substr(1) << " in pieces of " << piece;
   }
 }
 
