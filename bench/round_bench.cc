@@ -5,61 +5,35 @@
 
 #include <array>
 #include <cstdint>
-#include <iostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "cards/rules.h"
 #include "platform/pause.h"
+#include "platform/reader.h"
 #include "round/round.h"
 #include "state/game.h"
 #include "support/freshstate.h"
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
 
-// Output that goes nowhere, through a buffer as the real standard output
-// has one, counting the bytes it was given.
-class discard : public std::streambuf {
- public:
-  discard() { setp(area_.data(), area_.data() + area_.size()); }
-  std::uint64_t written() const { return spilled_ + static_cast<std::uint64_t>(pptr() - pbase()); }
-
- protected:
-  int_type overflow(int_type c) override {
-    spill();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
-    return traits_type::not_eof(c);
-  }
-  int sync() override {
-    spill();
-    return 0;
-  }
-
- private:
-  void spill() {
-    spilled_ += static_cast<std::uint64_t>(pptr() - pbase());
-    setp(area_.data(), area_.data() + area_.size());
-  }
-  std::array<char, 4096> area_{};
-  std::uint64_t spilled_ = 0;
-};
+// Output that goes nowhere, counting the bytes it was given.
+std::uint64_t written = 0;
+bool discard(std::string_view bytes) {
+  written += bytes.size();
+  return true;
+}
 
 // The same answers over and over, without end.
-class answers : public std::streambuf {
- public:
-  explicit answers(std::string_view text) : text_(text) {}
-
- protected:
-  int_type underflow() override {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-    return traits_type::to_int_type(text_[0]);
-  }
-
- private:
-  std::string text_;
-};
+std::string_view answertext;
+std::size_t answers(char* into, std::size_t room) {
+  std::size_t n = 0;
+  for (; n + answertext.size() <= room; n += answertext.size())
+    answertext.copy(into + n, answertext.size());
+  return n;
+}
 
 void nopause(milliseconds) {}
 
@@ -83,10 +57,11 @@ void freshmoney() {
 // letter: 'y' stays in and plays on, 'n' folds.
 void round(benchmark::State& state, char answer) {
   freshgame();
-  discard out;
-  answers in(std::string(1, answer) + "\n");
-  std::streambuf* oldout = std::cout.rdbuf(&out);
-  std::streambuf* oldin = std::cin.rdbuf(&in);
+  const std::string text = std::string(1, answer) + "\n";
+  answertext = text;
+  written = 0;
+  const output::sink oldout = gameout.use({discard});
+  const reader::source oldin = gamein.use(answers);
   const sleeper oldsleeper = setsleeper(nopause);
   for (auto _ : state) {
     freshmoney();
@@ -97,11 +72,10 @@ void round(benchmark::State& state, char answer) {
     }
   }
   setsleeper(oldsleeper);
-  std::cin.rdbuf(oldin);
-  std::cout.rdbuf(oldout);
-  std::cin.clear();
+  gamein.use(oldin);
+  gameout.use(oldout);
   state.counters["bytes"] =
-      benchmark::Counter(static_cast<double>(out.written()), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(round, staying, 'y')->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(round, folding, 'n')->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+#include "platform/standardout.h"
 #include "platform/tty.h"
 #include "platform/web/page.h"
 #include "round/settings.h"
@@ -7,6 +8,7 @@
 // deal as --deal does; the Unicode glyphs always, the emulator shows them.
 // The page is told when the game is over, so that it can offer another.
 int main() {
+  guts::openoutput();
   guts::settings game;
   game.deal = guts::dealof(guts::page::dealasked());
   game.glyphs = guts::glyphset::unicode;

@@ -1,10 +1,10 @@
 #include "cards/card.h"
 
 #include <array>
-#include <iostream>
 
 #include "platform/glyphs.h"
 #include "terminal/anscolor.h"
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
@@ -18,14 +18,14 @@ constexpr std::array<char, 15> rankletter = {0, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 
 void drawback() {
   const auto back = backglyph();
-  std::cout << lightblue << back << back << back << ' ' << lightgray;
+  gameout << lightblue << back << back << back << ' ' << lightgray;
 }
 
 void drawrank(std::int16_t value) {
   if (value >= 0 && value < static_cast<std::int16_t>(rankletter.size()) && rankletter[value]) {
-    std::cout << rankletter[value];
+    gameout << rankletter[value];
   } else {
-    std::cout << value;
+    gameout << value;
   }
 }
 
@@ -36,10 +36,10 @@ void card::draw() const {
     drawback();
     return;
   }
-  if (suit >= 1 && suit <= 4) std::cout << suitcolour[suit] << suitglyph(suit);
+  if (suit >= 1 && suit <= 4) gameout << suitcolour[suit] << suitglyph(suit);
   drawrank(value);
   // Every face takes four columns with its suit sign: "10" has one blank less.
-  std::cout << (value == 10 ? " " : "  ");
+  gameout << (value == 10 ? " " : "  ");
 }
 
 std::int16_t card::compare(card x) const {

@@ -1,12 +1,13 @@
 #include "platform/console.h"
 
-#include <unistd.h>
-
-#include <iostream>
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/lineeditor.h"
+#include "platform/reader.h"
 #include "platform/tty.h"
+#include "terminal/output.h"
 #include "terminal/printable.h"
 
 namespace guts {
@@ -17,7 +18,7 @@ namespace {
 // on whole with its line end, as a terminal in canonical mode would hand it.
 // Keys typed ahead wait in the terminal, and are edited and shown only when
 // a read takes them.
-class keyboard : public std::streambuf {
+class keyboard {
  public:
   keyboard() : editor_(tty::linekeys(), tty::show) {}
 
@@ -32,12 +33,17 @@ class keyboard : public std::streambuf {
     return typed_ ? typing_ : drawfield(where_, std::string_view(&answer, 1));
   }
 
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    if (ended_ || !nextline()) return traits_type::eof();
-    setg(line_.data(), line_.data(), line_.data() + line_.size());
-    return traits_type::to_int_type(*gptr());
+  // The line being read, as much of it as there is room for; a new line is
+  // edited only once the game has read the last one.
+  std::size_t read(char* into, std::size_t room) {
+    if (taken_ == line_.size()) {
+      if (ended_ || !nextline()) return 0;
+      taken_ = 0;
+    }
+    const std::size_t n = std::min(room, line_.size() - taken_);
+    std::memcpy(into, line_.data() + taken_, n);
+    taken_ += n;
+    return n;
   }
 
  private:
@@ -73,27 +79,32 @@ class keyboard : public std::streambuf {
   bool ended_ = false;
   std::string keys_;  // read from the terminal, not yet edited
   std::size_t next_ = 0;
-  std::string line_;    // the line being read by the game
+  std::string line_;  // the line being read by the game
+  std::size_t taken_ = 0;
   std::string typing_;  // the field as it showed the line when it was done
 };
 
 keyboard* keys = nullptr;
+
+std::size_t typed(char* into, std::size_t room) {
+  return keys->read(into, room);
+}
 
 // For the length of one read: the cursor shown, and what is typed echoed.
 // Afterwards the field keeps what answered, in the screen copy too.
 class asking {
  public:
   asking() {
-    std::cout.flush();
-    if (keys) keys->begin();
     tty::reading(true);
+    gameout.flush();
+    if (keys) keys->begin();
   }
   ~asking() { tty::reading(false); }
   asking(const asking&) = delete;
   asking& operator=(const asking&) = delete;
 
   void answered(char answer) {
-    if (keys) std::cout << keys->keep(answer);
+    if (keys) gameout << keys->keep(answer);
   }
 };
 
@@ -106,31 +117,30 @@ constexpr bool iswhite(int c) {
 // read either once the output can no longer be written, as into a pipe whose
 // reader has gone while SIGPIPE is ignored: nobody sees that game any more,
 // and it ends as at the end of input instead of playing on unseen.
-bool skipwhite(std::istream& in) {
-  if (!std::cout) return false;
+bool skipwhite() {
+  if (gameout.failed()) return false;
   for (;;) {
-    const int c = in.peek();
-    if (c == std::char_traits<char>::eof()) return false;
+    const int c = gamein.peek();
+    if (c == reader::end) return false;
     if (!iswhite(c)) return true;
-    in.get();
+    gamein.get();
   }
 }
 
 }  // namespace
 
 void openconsole() {
-  if (isatty(STDOUT_FILENO)) std::cout << std::unitbuf;
   if (tty::editing() && !keys) {
     static keyboard terminal;
     keys = &terminal;
-    std::cin.rdbuf(keys);
+    gamein.use(typed);
   }
 }
 
 bool readanswer(char& answer) {
   asking question;
-  if (!skipwhite(std::cin)) return false;
-  answer = static_cast<char>(std::cin.get());
+  if (!skipwhite()) return false;
+  answer = static_cast<char>(gamein.get());
   question.answered(answer);
   return true;
 }
@@ -148,17 +158,16 @@ std::size_t wholecharacters(const char* text, std::size_t length) {
 
 bool readname(std::array<char, 20>& name) {
   asking question;
-  std::istream& in = std::cin;
-  if (!skipwhite(in)) return false;
+  if (!skipwhite()) return false;
   std::array<char, 20> word{};
   const std::size_t room = word.size() - 1;
   std::size_t length = 0;
   for (;;) {
     // The end of the input ends a word as white space does: the name is
     // taken, and the game stops at its first question instead.
-    const int c = in.peek();
-    if (c == std::char_traits<char>::eof() || iswhite(c)) break;
-    in.get();
+    const int c = gamein.peek();
+    if (c == reader::end || iswhite(c)) break;
+    gamein.get();
     if (length < room) word[length++] = static_cast<char>(c);
   }
   word[wholecharacters(word.data(), length)] = '\0';

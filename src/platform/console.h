@@ -1,5 +1,5 @@
-// The console: the one place where the game reads standard input, and where
-// the output stream is set up for the terminal. Every read passes pending
+// The console: the one place where the game reads its input, and where the
+// terminal's line editor is put in as its source. Every read passes pending
 // output on to the screen first.
 #pragma once
 
@@ -8,8 +8,8 @@
 
 namespace guts {
 
-// Makes every insertion reach the terminal at once when standard output is
-// one; into a pipe or a file the output stays buffered.
+// Reads through the line editor when the game edits a terminal's lines
+// itself; otherwise the input is read as it comes.
 void openconsole();
 
 // Reads an answer: the next character that is not white space (blank, tab,

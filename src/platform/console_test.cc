@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
+#include "platform/reader.h"
 #include "support/capture.h"
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
@@ -15,8 +16,7 @@ using testing::capture;
 // What is left of the input after a read, up to its end.
 std::string rest() {
   std::string r;
-  for (int c = std::cin.get(); c != std::char_traits<char>::eof(); c = std::cin.get())
-    r += static_cast<char>(c);
+  for (int c = gamein.get(); c != reader::end; c = gamein.get()) r += static_cast<char>(c);
   return r;
 }
 
@@ -51,11 +51,11 @@ TEST(Console, NoAnswerAtTheEndOfTheInput) {
 TEST(Console, ReadsPassPendingOutputOnFirst) {
   capture io("y\nAnn\n");
   char answer = 0;
-  std::cout << " Another card (y,N)? ";
+  gameout << " Another card (y,N)? ";
   readanswer(answer);
   EXPECT_TRUE(io.allflushed());
   std::array<char, 20> name{};
-  std::cout << "Please enter your first name: ";
+  gameout << "Please enter your first name: ";
   readname(name);
   EXPECT_TRUE(io.allflushed());
 }
@@ -120,7 +120,7 @@ TEST(Console, TheEndOfTheInputEndsAName) {
 TEST(Console, NothingIsReadOnceTheOutputCannotBeWritten) {
   // As after a write into a pipe whose reader has gone, with SIGPIPE ignored.
   capture io("y\nAnn\n");
-  std::cout.setstate(std::ios::badbit);
+  io.breakoutput();
   char answer = 0;
   EXPECT_FALSE(readanswer(answer));
   std::array<char, 20> name{};

@@ -1,6 +1,6 @@
 #include "platform/pause.h"
 
-#include <iostream>
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
@@ -21,7 +21,7 @@ void hurry(bool on) {
 }
 
 void pause(milliseconds length) {
-  std::cout.flush();
+  gameout.flush();
   current(hurried ? length / 4 : length);
 }
 

@@ -2,63 +2,57 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
 
 using std::chrono::seconds;
 
-// Counts the flushes that reach the stream buffer.
-class syncing : public std::stringbuf {
- public:
-  int syncs = 0;
-
- protected:
-  int sync() override {
-    ++syncs;
-    return 0;
-  }
-};
-
-syncing* buffer = nullptr;
+std::string screen;  // what reached the output's sink
 std::vector<milliseconds> slept;
-std::vector<int> syncsseen;
+std::vector<std::string> seen;  // what the screen held at each sleep
+
+bool show(std::string_view bytes) {
+  screen += bytes;
+  return true;
+}
 
 void record(milliseconds length) {
   slept.push_back(length);
-  syncsseen.push_back(buffer->syncs);
+  seen.push_back(screen);
 }
 
 // The output and the sleeper of every test, put back at its end.
 class Pause : public ::testing::Test {
  protected:
   void SetUp() override {
-    buffer = &b;
+    screen.clear();
     slept.clear();
-    syncsseen.clear();
-    old = std::cout.rdbuf(&b);
+    seen.clear();
+    old = gameout.use({show});
     oldsleeper = setsleeper(record);
   }
   void TearDown() override {
     hurry(false);
     setsleeper(oldsleeper);
-    std::cout.rdbuf(old);
+    gameout.use(old);
   }
-  syncing b;
-  std::streambuf* old = nullptr;
+  output::sink old;
   sleeper oldsleeper = nullptr;
 };
 
 TEST_F(Pause, FlushesBeforeEverySleep) {
-  std::cout << "table";
+  gameout << "table";
   pause(seconds{2});
+  gameout << " and more";
   pause(seconds{1});
   EXPECT_EQ(slept, (std::vector<milliseconds>{seconds{2}, seconds{1}}));
-  EXPECT_EQ(syncsseen, (std::vector<int>{1, 2}));
-  EXPECT_EQ(b.str(), "table");
+  EXPECT_EQ(seen, (std::vector<std::string>{"table", "table and more"}));
 }
 
 TEST_F(Pause, AHurriedGamePausesAQuarterOfEachLength) {

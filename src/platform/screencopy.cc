@@ -1,6 +1,7 @@
 #include "platform/screencopy.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 
 #include "platform/writeall.h"
@@ -16,10 +17,6 @@ constexpr bool isfinal(char c) {
 
 }  // namespace
 
-screencopy::screencopy(int fd) : fd_(fd) {
-  setp(pending_.data(), pending_.data() + pending_.size());
-}
-
 void screencopy::replay() const {
   if (!whole_) return;
   writeall(fd_, hidecursor);
@@ -28,30 +25,18 @@ void screencopy::replay() const {
   writeall(fd_, bytes());
 }
 
-screencopy::int_type screencopy::overflow(int_type c) {
-  send(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-  setp(pending_.data(), pending_.data() + pending_.size());
-  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  const char ch = traits_type::to_char_type(c);
-  send(&ch, 1);
-  return c;
-}
-
-int screencopy::sync() {
-  send(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-  setp(pending_.data(), pending_.data() + pending_.size());
-  return 0;
-}
-
-void screencopy::send(const char* s, std::size_t n) {
-  if (n == 0) return;
+bool screencopy::send(std::string_view bytes) {
+  if (bytes.empty()) return true;
   sigset_t cont, old;
   sigemptyset(&cont);
   sigaddset(&cont, SIGCONT);
   sigprocmask(SIG_BLOCK, &cont, &old);
-  writeall(fd_, {s, n});
-  for (std::size_t i = 0; i < n; ++i) record(s[i]);
+  const bool written = writeall(fd_, bytes);
+  const int error = errno;
+  for (char c : bytes) record(c);
   sigprocmask(SIG_SETMASK, &old, nullptr);
+  errno = error;
+  return written;
 }
 
 void screencopy::record(char c) {

@@ -11,14 +11,17 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
-#include <streambuf>
 #include <string_view>
 
 namespace guts {
 
-class screencopy : public std::streambuf {
+class screencopy {
  public:
-  explicit screencopy(int fd);
+  explicit screencopy(int fd) : fd_(fd) {}
+
+  // Writes the bytes to the file and adds them to the copy, with SIGCONT
+  // held off in between: false, with errno set, when the write failed.
+  bool send(std::string_view bytes);
 
   // Writes the colour and the copy to the file again, the cursor hidden
   // first as it is whenever the game clears the screen. Async-signal-safe;
@@ -43,20 +46,12 @@ class screencopy : public std::streambuf {
   std::string_view bytes() const { return {copy_.data(), static_cast<std::size_t>(length_)}; }
   bool whole() const { return whole_ != 0; }
 
- protected:
-  int_type overflow(int_type c) override;
-  int sync() override;
-
  private:
-  // Writes the bytes to the file and adds them to the copy, with SIGCONT,
-  // whose handler replays the copy, held off in between.
-  void send(const char* s, std::size_t n);
   void record(char c);
   void sequencedone();
   void advance(char c);
 
   int fd_;
-  std::array<char, 512> pending_{};
   std::array<char, 16384> copy_{};
   volatile std::sig_atomic_t length_ = 0;
   volatile std::sig_atomic_t whole_ = 0;

@@ -5,22 +5,31 @@
 #include <unistd.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 
 #include "terminal/anscolor.h"
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
 
-// A screen copy writing into a pipe, and what came out of the pipe.
+screencopy* copying = nullptr;
+
+bool tocopy(std::string_view bytes) {
+  return copying->send(bytes);
+}
+
+// A screen copy writing into a pipe, as the sink of an output, and what came
+// out of the pipe.
 class ScreenCopy : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(pipe2(fds, O_NONBLOCK), 0);
     copy = std::make_unique<screencopy>(fds[1]);
-    out = std::make_unique<std::ostream>(copy.get());
+    copying = copy.get();
+    out = std::make_unique<output>();
+    out->use({tocopy});
   }
   void TearDown() override {
     close(fds[0]);
@@ -44,7 +53,7 @@ class ScreenCopy : public ::testing::Test {
 
   int fds[2] = {-1, -1};
   std::unique_ptr<screencopy> copy;
-  std::unique_ptr<std::ostream> out;
+  std::unique_ptr<output> out;
 };
 
 TEST_F(ScreenCopy, PassesEveryByteOnUnchanged) {
@@ -61,10 +70,12 @@ TEST_F(ScreenCopy, NothingToReplayBeforeTheFirstClear) {
 
 TEST_F(ScreenCopy, KeepsWhatFollowsTheLastClearInTheColourThenInForce) {
   // What is still in the buffer is not on the screen yet: checks flush first.
-  *out << "old" << lightgray << clearscr << "Please enter your first name: " << std::flush;
+  *out << "old" << lightgray << clearscr << "Please enter your first name: ";
+  out->flush();
   EXPECT_EQ(copy->colour(), lightgray);
   EXPECT_EQ(copy->bytes(), std::string(clearscr) + "Please enter your first name: ");
-  *out << yellow << "Sam" << clearscr << white << "Folded" << std::flush;
+  *out << yellow << "Sam" << clearscr << white << "Folded";
+  out->flush();
   EXPECT_EQ(copy->colour(), yellow);
   EXPECT_EQ(copy->bytes(), std::string(clearscr) + white + "Folded");
   EXPECT_EQ(replayed(), "\x1b[?25l\x1b[0m" + std::string(yellow) + clearscr + white + "Folded");
@@ -74,17 +85,23 @@ TEST_F(ScreenCopy, FindsTheClearAcrossWritesAndNothingThatOnlyLooksLikeIt) {
   *out << "\x1b[2;1H"
        << "\x1b"
        << "2J"
-       << "\x1b[2" << std::flush << "4J"
-       << "x" << std::flush;
+       << "\x1b[2";
+  out->flush();
+  *out << "4J"
+       << "x";
+  out->flush();
   EXPECT_FALSE(copy->whole());
-  *out << "\x1b[" << std::flush << "2" << std::flush << "J"
-       << "y" << std::flush;
+  for (const char* piece : {"\x1b[", "2", "Jy"}) {
+    *out << piece;
+    out->flush();
+  }
   EXPECT_TRUE(copy->whole());
   EXPECT_EQ(copy->bytes(), "\x1b[2Jy");
 }
 
 TEST_F(ScreenCopy, AnOverflowingCopyIsNotReplayedUntilTheNextClear) {
-  *out << clearscr << std::string(20000, 'a') << std::flush;
+  *out << clearscr << std::string(20000, 'a');
+  out->flush();
   EXPECT_FALSE(copy->whole());
   EXPECT_EQ(replayed(), "");
   *out << clearscr << "b";

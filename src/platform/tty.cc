@@ -8,12 +8,13 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <iostream>
 #include <string>
 
 #include "platform/screencopy.h"
+#include "platform/standardout.h"
 #include "platform/writeall.h"
 #include "terminal/anscolor.h"
+#include "terminal/output.h"
 
 namespace guts::tty {
 namespace {
@@ -33,8 +34,9 @@ volatile std::sig_atomic_t left = 0;    // the screen is left for good
 volatile std::sig_atomic_t redraw = 0;  // resized or continued since the last redraw
 // The game's output to a terminal, kept to redraw the screen.
 screencopy screen(STDOUT_FILENO);
-std::streambuf* original = nullptr;
+output::sink original;
 volatile std::sig_atomic_t copying = 0;
+sigset_t beforedrawing;  // the signal mask while the game's output waits
 
 // Signals that end the game once the terminal is put back. Ctrl-\ and a
 // closed output pipe end it too, and must not leave echo off either.
@@ -52,11 +54,13 @@ void writeall(std::string_view s) {
 
 // Colours off and the cursor shown, out of the table's way, for whatever the
 // shell writes next.
+leaving leavingscreen() {
+  return leaving(table ? belowtable.text() : freshline);
+}
+
 void leavescreen() {
   if (!outtty || left) return;
-  writeall(reset);
-  writeall(showcursor);
-  writeall(table ? belowtable.text() : freshline);
+  writeall(leavingscreen().text());
 }
 
 // TCSANOW, never a flush: keys typed ahead must stay in the input. Only in
@@ -77,6 +81,22 @@ sigset_t handled() {
   for (int sig : endings) sigaddset(&set, sig);
   for (int sig : {SIGTSTP, SIGCONT, SIGWINCH}) sigaddset(&set, sig);
   return set;
+}
+
+// The terminal as the output's sink. The signals are held off while the
+// output waits in the buffer and while it is written, so that a handler
+// finds everything drawn so far on the screen and nothing half written.
+bool toscreen(std::string_view bytes) {
+  return screen.send(bytes) || writefailed(errno);
+}
+
+void holdsignals() {
+  const sigset_t set = handled();
+  sigprocmask(SIG_BLOCK, &set, &beforedrawing);
+}
+
+void releasesignals() {
+  sigprocmask(SIG_SETMASK, &beforedrawing, nullptr);
 }
 
 // The signals after which the screen is redrawn.
@@ -201,9 +221,9 @@ void begin() {
   }
   if (!intty && !outtty) return;
   if (outtty) {
-    original = std::cout.rdbuf(&screen);
+    original = gameout.use({toscreen, holdsignals, releasesignals});
     copying = 1;
-    std::cout << hidecursor;
+    gameout << hidecursor;
   }
   // The handlers first: no signal may end the game between echo going off
   // and a handler that turns it on again.
@@ -219,20 +239,20 @@ void begin() {
 
 void farewell(std::string_view line) {
   if (!outtty || left) return;
-  std::cout.flush();
+  gameout.flush();
   const sigset_t set = handled();
   sigset_t old;
   sigprocmask(SIG_BLOCK, &set, &old);
-  leavescreen();
-  writeall(line);
-  writeall(freshline);
+  // In one write, with the line.
+  std::string all(leavingscreen().text());
+  writeall(all.append(line).append(freshline));
   left = 1;
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void end() {
   // No handler may turn echo off again once the settings are back.
-  std::cout.flush();
+  gameout.flush();
   const sigset_t set = handled();
   sigset_t old;
   sigprocmask(SIG_BLOCK, &set, &old);
@@ -241,14 +261,14 @@ void end() {
   if (managing) apply(found);
   managing = 0;
   if (copying) {
-    std::cout.rdbuf(original);
+    gameout.use(original);
     copying = 0;
   }
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void reading(bool on) {
-  if (outtty) std::cout << (on ? showcursor : hidecursor) << std::flush;
+  if (outtty) gameout << (on ? showcursor : hidecursor);
   echoing = on ? 1 : 0;
   applygame();
 }
@@ -307,7 +327,7 @@ void show(std::string_view bytes) {
 bool catchup() {
   if (!redraw) return false;
   redraw = 0;
-  std::cout.flush();
+  gameout.flush();
   // Until the window holds the screen again.
   untilfits(needed.columns, needed.rows, shownotice);
   redraw = 0;

@@ -26,7 +26,9 @@ namespace guts::tty {
 // and the game is in its foreground; the handlers are installed when
 // standard input or output is a terminal, so that an interrupted game also
 // resets its colours. Signals that were ignored when the game started stay
-// ignored.
+// ignored. On a terminal the game's output goes through the screen copy, and
+// those signals wait while output waits in the buffer, so that what was drawn
+// before one is on the screen before the terminal is put back.
 void begin();
 // Leaves the screen as every way out does, unless that is done already, and
 // puts the terminal's settings back as begin found them.

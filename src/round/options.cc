@@ -8,8 +8,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string_view>
+
+#include "platform/standardout.h"
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
@@ -40,7 +42,8 @@ std::string help() {
          "NO_COLOR set and not empty: no colours. TERM names the terminal.\n"
          "Exit status: 0; " +
          std::to_string(usagestatus) + " after a usage error; " + std::to_string(terminalstatus) +
-         " on a terminal that cannot place the cursor.\n";
+         " on a terminal that cannot place the cursor;\n" + std::to_string(writestatus) +
+         " when the output cannot be written, said on standard error.\n";
 }
 
 constexpr std::array<option, 6> longoptions = {{
@@ -157,9 +160,9 @@ invocation invoked(int argc, char* const argv[]) {
     if (std::string problem = terminalproblem(); !problem.empty())
       run = ending("", problem + "\n", terminalstatus);
   }
-  std::cout << run.out;
-  std::cerr << run.err;
-  std::cout.flush();
+  gameout << run.out;
+  tostandarderror(run.err);
+  gameout.flush();
   return run;
 }
 

@@ -1,9 +1,10 @@
 #include "round/settings.h"
 
 #include <charconv>
-#include <iostream>
 
 #include "platform/pause.h"
+#include "terminal/colourless.h"
+#include "terminal/output.h"
 
 namespace guts {
 
@@ -19,18 +20,12 @@ std::optional<std::int16_t> dealof(std::string_view text) {
 inforce::inforce(const settings& game) : glyphs_(currentglyphs()) {
   useglyphs(game.glyphs);
   hurry(game.fast);
-  if (!game.colour) {
-    out_ = std::cout.rdbuf();
-    filter_.emplace(out_);
-    std::cout.rdbuf(&*filter_);
-  }
+  // The filters of the output's SGR sequences, in the order they apply.
+  if (!game.colour) gameout.filter(withoutcolours);
 }
 
 inforce::~inforce() {
-  if (filter_) {
-    std::cout.flush();
-    std::cout.rdbuf(out_);
-  }
+  gameout.unfiltered();
   hurry(false);
   useglyphs(glyphs_);
 }

@@ -4,12 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string_view>
 
 #include "platform/glyphs.h"
-#include "terminal/colourless.h"
 
 namespace guts {
 
@@ -30,8 +28,8 @@ struct settings {
   bool colour = true;
 };
 
-// The settings in force on standard output and the pauses for as long as it
-// lives; afterwards everything is as it was before.
+// The settings in force on the game's output and the pauses for as long as
+// it lives; afterwards everything is as it was before.
 class inforce {
  public:
   explicit inforce(const settings& game);
@@ -41,8 +39,6 @@ class inforce {
 
  private:
   glyphset glyphs_;
-  std::optional<colourless> filter_;
-  std::streambuf* out_ = nullptr;
 };
 
 }  // namespace guts

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "platform/tty.h"
 #include "state/game.h"
 #include "terminal/anscolor.h"
+#include "terminal/output.h"
 #include "terminal/printable.h"
 
 namespace guts {
@@ -48,7 +48,7 @@ void drawnameline(std::int16_t seat) {
   const std::size_t used = beforemoney.size() + money.size();
   const std::size_t room = used < namelineend ? namelineend - used : 0;
   locate(1, nameline(seat));
-  std::cout << yellow << firstcolumns(shownname(h), room) << beforemoney << money;
+  gameout << yellow << firstcolumns(shownname(h), room) << beforemoney << money;
 }
 
 // An amount's size as a person writes it, in groups of three: 4,855.
@@ -71,8 +71,8 @@ std::string sizenotice(tty::size s) {
 bool fitwindow() {
   const tty::size s = tty::windowsize();
   if (tty::fits(s, tablecolumns, tablerows)) return false;
-  std::cout << sizenotice(s);
-  std::cout.flush();
+  gameout << sizenotice(s);
+  gameout.flush();
   tty::waitforsize(tablecolumns, tablerows);
   return true;
 }
@@ -115,23 +115,21 @@ void leavetable(std::int32_t rounds) {
 void openscreen() {
   // A resize later on waits in the same way, with the same notice.
   tty::fitting({tablecolumns, tablerows}, sizenotice);
-  std::cout << lightgray << clearscr;
-  std::cout.flush();
+  gameout << lightgray << clearscr;
   if (fitwindow()) clearscreen();
 }
 
 void askname() {
-  std::cout << "Please enter your first name: ";
+  gameout << "Please enter your first name: ";
 }
 
 void clearscreen() {
-  std::cout << clearscr;
-  std::cout.flush();
+  gameout << clearscr;
 }
 
 void drawhands() {
   tty::tableshown(belowline);
-  std::cout << clearscr;
+  gameout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(s);
     showcards(s);
@@ -142,10 +140,9 @@ void drawhands() {
   analyze(player[1], wild);
   showstatus(1);
   locate(potcolumn, potline);
-  std::cout << yellow << '$' << lightcyan << pot;
+  gameout << yellow << '$' << lightcyan << pot;
   locate(1, closingline);
-  std::cout << lightgray << closing();
-  std::cout.flush();
+  gameout << lightgray << closing();
 }
 
 void showcards(std::int16_t seat) {
@@ -155,64 +152,63 @@ void showcards(std::int16_t seat) {
 
 void showstatus(std::int16_t seat) {
   locate(statuscolumn, nameline(seat));
-  std::cout << white;
+  gameout << white;
   result(player[seat]);
 }
 
 void showfolded(std::int16_t seat) {
   showstatus(seat);
   // The blanks wipe out the rest of the user's description.
-  if (seat == 1) std::cout << std::string(27, ' ');
+  if (seat == 1) gameout << std::string(27, ' ');
 }
 
 void showcomeback(std::int16_t seat) {
   tomessageline();
   // The blanks wipe out the tail of a message before it.
-  std::cout << lightred << shownname(player[seat]) << " will keep him honest."
-            << std::string(11, ' ');
+  gameout << lightred << shownname(player[seat]) << " will keep him honest."
+          << std::string(11, ' ');
 }
 
 void showwinner(std::int16_t seat) {
   tomessageline();
-  std::cout << yellow << shownname(player[seat]) << " is the winner.";
+  gameout << yellow << shownname(player[seat]) << " is the winner.";
 }
 
 void showredeal() {
   tomessageline();
-  std::cout << yellow << "Re-deal...";
+  gameout << yellow << "Re-deal...";
 }
 
 void askcard() {
   locate(1, promptline);
   pause(rules::cardpause);
   // No colour of its own: the prompt shows in the colour the last move left.
-  std::cout << " Another card (y,N)? ";
+  gameout << " Another card (y,N)? ";
 }
 
 void askanother() {
   locate(1, closingline);
-  std::cout.flush();
   pause(rules::handpause);
-  std::cout << yellow << "Another hand? (Y,N): ";
+  gameout << yellow << "Another hand? (Y,N): ";
 }
 
 void result(hand z) {
   if (z.playing == 0) {
-    std::cout << "Folded";
+    gameout << "Folded";
     return;
   }
   if (z.analysis < 1 || z.analysis > 10) {
-    std::cout << "Serious error - hand not analyzed!";
+    gameout << "Serious error - hand not analyzed!";
     return;
   }
   const description& d = descriptions[z.analysis];
-  std::cout << d.title;
+  gameout << d.title;
   z.alist.cards[1].draw();
   if (d.over) {
-    std::cout << " over ";
+    gameout << " over ";
     z.alist.cards[2].draw();
   }
-  std::cout << d.tail;
+  gameout << d.tail;
 }
 
 }  // namespace guts

@@ -111,13 +111,6 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
 }
 
-TEST_F(Display, DrawHandsEndsWithEverythingFlushed) {
-  seat();
-  capture out;
-  drawhands();
-  EXPECT_TRUE(out.allflushed());
-}
-
 TEST_F(Display, TheFarewellSumsUpTheGame) {
   struct summed {
     std::int32_t money, rounds;

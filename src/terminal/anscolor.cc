@@ -1,6 +1,8 @@
 #include "terminal/anscolor.h"
 
-#include <iostream>
+#include <algorithm>
+
+#include "terminal/output.h"
 
 namespace guts {
 namespace {
@@ -26,8 +28,16 @@ cursormove cursorto(std::int16_t x, std::int16_t y) {
   return m;
 }
 
+leaving::leaving(std::string_view move) {
+  for (const std::string_view part : {reset, showcursor, move}) {
+    const std::size_t n = std::min(part.size(), bytes_.size() - length_);
+    std::copy_n(part.data(), n, bytes_.data() + length_);
+    length_ += n;
+  }
+}
+
 void locate(std::int16_t x, std::int16_t y) {
-  std::cout << cursorto(x, y).text();
+  gameout << cursorto(x, y).text();
 }
 
 }  // namespace guts

@@ -66,6 +66,20 @@ class cursormove {
   std::string_view text() const { return {bytes.data(), length}; }
 };
 
+// What leaves the screen to the shell in one write: every attribute back to
+// the default, the cursor shown, then the move given. Built without the heap,
+// so that a signal handler can write it.
+class leaving {
+ public:
+  explicit leaving(std::string_view move);
+
+  std::string_view text() const { return {bytes_.data(), length_}; }
+
+ private:
+  std::array<char, 40> bytes_{};
+  std::size_t length_ = 0;
+};
+
 // The move to column x (1 to 80), row y (1 to 60); empty outside those bounds.
 cursormove cursorto(std::int16_t x, std::int16_t y);
 

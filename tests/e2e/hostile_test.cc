@@ -311,5 +311,23 @@ INSTANTIATE_TEST_SUITE_P(Hostile, OutputCloses,
                                   (std::get<1>(info.param) ? "SigpipeIgnored" : "");
                          });
 
+// Standard output that does not block, with a reader slower than the game: a
+// full pipe makes the game wait, and every byte comes through in order.
+TEST(Hostile, ANonBlockingOutputReadSlowlyGetsEveryByte) {
+  // Six rounds of a fixed deal, hurried.
+  const std::string input = "Ann\ny\ny\ny\ny\nn\ny\ny\ny\ny\ny\ny\nn\n";
+  pipesetup plainly;
+  plainly.options = {"--deal", "17", "--fast"};
+  pipesetup slow = plainly;
+  slow.nonblocking = true;
+  slow.slowly = true;
+  const piped run = runthroughpipes(input, slow);
+  EXPECT_EQ(run.status, 0);
+  const piped plain = runthroughpipes(input, plainly);
+  ASSERT_GT(plain.output.size(), 8192u);
+  EXPECT_EQ(run.output.size(), plain.output.size());
+  EXPECT_TRUE(run.output == plain.output) << testing::visible(std::string(tail(run.output)));
+}
+
 }  // namespace
 }  // namespace guts::e2e

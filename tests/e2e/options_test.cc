@@ -3,6 +3,7 @@
 // and a terminal that cannot place the cursor.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,25 +39,44 @@ std::string readall(int fd) {
   return s;
 }
 
-// Runs the game with those options and no input, its two output streams
-// apart; the little they hold fits the pipes until it ends.
-ended runwith(const std::vector<std::string>& options) {
+// Where standard output goes: a pipe the test reads; /dev/full, which fails
+// every write for want of space; or a pipe whose reader has gone, with
+// SIGPIPE ignored.
+enum class into { pipe, full, gone };
+
+// Runs the game with those options and input (none by default), its two
+// output streams apart; the little they hold fits the pipes until it ends.
+ended runwith(const std::vector<std::string>& options, std::string_view input = {},
+              into where = into::pipe) {
   std::vector<std::string> args = {GUTS_BINARY};
   args.insert(args.end(), options.begin(), options.end());
   std::vector<std::string> env = environmentwith({"LC_ALL=C.UTF-8", "TERM=xterm"});
   std::vector<char*> argv = pointers(args), envp = pointers(env);
-  int out[2], err[2];
+  int in[2], out[2], err[2];
+  EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
   EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
   EXPECT_EQ(pipe2(err, O_CLOEXEC), 0);
+  EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(in[1]);
+  if (where == into::gone) {
+    close(out[0]);
+    out[0] = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  }
   const pid_t pid = fork();
   if (pid == 0) {
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
+    dup2(in[0], STDIN_FILENO);
+    if (where == into::full) {
+      const int full = open("/dev/full", O_WRONLY);
+      dup2(full, STDOUT_FILENO);
+    } else {
+      dup2(out[1], STDOUT_FILENO);
+    }
+    if (where == into::gone) signal(SIGPIPE, SIG_IGN);
     dup2(err[1], STDERR_FILENO);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  close(in[0]);
   close(out[1]);
   close(err[1]);
   ended run;
@@ -122,6 +142,30 @@ TEST(Invocation, CommandLinesThatEndAtOnce) {
       EXPECT_EQ(run.err, "") << shown;
       EXPECT_EQ(run.out, "guts " GUTS_VERSION "\n");
     }
+  }
+}
+
+// Output that cannot be written ends the game with one line saying so and a
+// failure, as the GNU tools do; a reader that has gone ends it quietly.
+TEST(Invocation, OutputThatCannotBeWritten) {
+  struct outcome {
+    std::vector<std::string> args;
+    std::string_view input;
+    into where;
+    int status;
+    std::string_view err;
+  };
+  const outcome table[] = {
+      {{"--deal", "17"}, oneround, into::full, 1, "guts: write error: No space left on device\n"},
+      {{"--help"}, "", into::full, 1, "guts: write error: No space left on device\n"},
+      {{"--version"}, "", into::full, 1, "guts: write error: No space left on device\n"},
+      {{"--deal", "17"}, oneround, into::gone, 0, ""},
+      {{"--help"}, "", into::gone, 0, ""},
+  };
+  for (const outcome& o : table) {
+    const ended run = runwith(o.args, o.input, o.where);
+    EXPECT_EQ(run.status, o.status) << o.args[0] << (o.where == into::full ? " full" : " gone");
+    EXPECT_EQ(run.err, o.err) << o.args[0] << (o.where == into::full ? " full" : " gone");
   }
 }
 

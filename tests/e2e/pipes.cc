@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "e2e/terminal.h"
@@ -78,6 +79,7 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
     source = in[0];
   }
   EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+  if (setup.slowly) fcntl(out[0], F_SETPIPE_SZ, 4096);
   int reader = out[0];
   // A reader that wants nothing is gone before the game's first byte.
   if (setup.readfirst == 0) closefd(reader);
@@ -96,6 +98,7 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
     signal(SIGPIPE, setup.ignorepipe ? SIG_IGN : SIG_DFL);
     dup2(source, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
+    if (setup.nonblocking) fcntl(STDOUT_FILENO, F_SETFL, O_NONBLOCK);
     clearfaketime();
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
@@ -116,7 +119,11 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   std::array<char, 65536> buffer{};
   // Takes what the game wrote, and closes the reader once it has enough.
   auto take = [&] {
-    const ssize_t n = read(reader, buffer.data(), buffer.size());
+    // Slowly: not at all for half a second, long enough for the game to
+    // fill the pipe, then a few hundred bytes a millisecond apart.
+    if (setup.slowly)
+      std::this_thread::sleep_for(std::chrono::milliseconds(run.output.empty() ? 500 : 1));
+    const ssize_t n = read(reader, buffer.data(), setup.slowly ? 300 : buffer.size());
     if (n <= 0) {
       closefd(reader);
       return;

@@ -27,6 +27,12 @@ struct pipesetup {
   // SIGPIPE ignored in the game, as under a shell's `trap '' PIPE`;
   // otherwise the default, which ends it.
   bool ignorepipe = false;
+  // The game's end of its output pipe does not block, as another program
+  // may have set it; and the reader takes its bytes slowly from a pipe that
+  // holds only 4 KiB: nothing for half a second, then a few hundred bytes a
+  // millisecond apart.
+  bool nonblocking = false;
+  bool slowly = false;
   const char* time = pinnedtime;
   // The game's options, and settings NAME=value put over the faked clock's.
   std::vector<std::string> options;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "support/freshstate.h"
 #include "support/invariants.h"
 #include "support/notation.h"
+#include "terminal/output.h"
 
 namespace guts::testing {
 
@@ -34,8 +34,8 @@ inline std::string pausemark(int seconds) {
 // Whole seconds as the game always paused; a hurried pause in milliseconds.
 inline void markpause(milliseconds length) {
   const auto ms = length.count();
-  std::cout << (ms % 1000 == 0 ? pausemark(static_cast<int>(ms / 1000))
-                               : "{pause " + std::to_string(ms) + " ms}");
+  gameout << (ms % 1000 == 0 ? pausemark(static_cast<int>(ms / 1000))
+                             : "{pause " + std::to_string(ms) + " ms}");
 }
 
 // Numbers fed to the game in place of the generator, in the order it draws

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
-#include <iostream>
+#include <cerrno>
 
 #include "platform/screencopy.h"
+#include "platform/standardout.h"
 #include "platform/web/page.h"
 #include "platform/writeall.h"
 #include "terminal/anscolor.h"
+#include "terminal/output.h"
 
 // The terminal's manners in the page: the emulator is the terminal, a fixed
 // window that no signal resizes, stops or ends. The game edits every line
@@ -17,7 +19,7 @@ namespace guts::tty {
 namespace {
 
 screencopy screen(STDOUT_FILENO);  // writes to the emulator (writeall)
-std::streambuf* original = nullptr;
+output::sink original;
 bool left = false;  // the screen is left for good
 bool table = false;
 cursormove belowtable;  // set once table is
@@ -25,41 +27,46 @@ size needed;
 
 constexpr std::string_view freshline = "\r\n";
 
+// The emulator as the output's sink.
+bool toscreen(std::string_view bytes) {
+  return screen.send(bytes) || writefailed(errno);
+}
+
 // Colours off and the cursor shown, out of the table's way: the screen as
 // the game leaves it.
+leaving leavingscreen() {
+  return leaving(table ? belowtable.text() : freshline);
+}
+
 void leavescreen() {
-  if (left) return;
-  show(reset);
-  show(showcursor);
-  show(table ? belowtable.text() : freshline);
+  if (!left) show(leavingscreen().text());
 }
 
 }  // namespace
 
 void begin() {
   page::open();
-  original = std::cout.rdbuf(&screen);
-  std::cout << hidecursor;
+  original = gameout.use({toscreen});
+  gameout << hidecursor;
 }
 
 void end() {
-  std::cout.flush();
+  gameout.flush();
   leavescreen();
   left = true;
-  std::cout.rdbuf(original);
+  gameout.use(original);
 }
 
 void farewell(std::string_view line) {
   if (left) return;
-  std::cout.flush();
-  leavescreen();
-  show(line);
-  show(freshline);
+  gameout.flush();
+  std::string all(leavingscreen().text());
+  show(all.append(line).append(freshline));
   left = true;
 }
 
 void reading(bool on) {
-  std::cout << (on ? showcursor : hidecursor) << std::flush;
+  gameout << (on ? showcursor : hidecursor);
 }
 
 size windowsize() {

@@ -4,12 +4,13 @@
 
 #include "platform/web/page.h"
 
-// In the page, standard output is the emulator; the page has no other file
-// to write to.
+// In the page, standard output is the emulator, which takes every byte; the
+// page has no other file to write to.
 namespace guts {
 
-void writeall(int fd, std::string_view s) {
+bool writeall(int fd, std::string_view s) {
   if (fd == STDOUT_FILENO) page::show(s);
+  return true;
 }
 
 }  // namespace guts
