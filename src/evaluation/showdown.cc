@@ -10,17 +10,28 @@ namespace {
 
 using placedseats = std::array<bool, byseat>;
 
+// Whether seat s beats seat t, asked once for each ordered pair: placing the
+// seats one by one would otherwise ask again for every candidate at every
+// place.
+using beatings = std::array<std::array<bool, byseat>, byseat>;
+
+beatings whobeats() {
+  beatings b{};
+  for (std::int16_t s = 1; s <= players; ++s) {
+    for (std::int16_t t = 1; t <= players; ++t) b[s][t] = s != t && beats(player[s], player[t]);
+  }
+  return b;
+}
+
 // The lowest seat not yet placed that no other seat not yet placed beats.
 // Beating is transitive (a longer list only ever adds places to compare), so
 // among any seats one such seat always exists.
-std::int16_t nextbest(const placedseats& placed) {
+std::int16_t nextbest(const placedseats& placed, const beatings& beaten) {
   for (std::int16_t s = 1; s <= players; ++s) {
     if (placed[s]) continue;
-    bool beaten = false;
-    for (std::int16_t t = 1; t <= players && !beaten; ++t) {
-      beaten = !placed[t] && beats(player[t], player[s]);
-    }
-    if (!beaten) return s;
+    bool lost = false;
+    for (std::int16_t t = 1; t <= players && !lost; ++t) lost = !placed[t] && beaten[t][s];
+    if (!lost) return s;
   }
   return 0;
 }
@@ -43,9 +54,10 @@ void arrangehands() {
   // Picking the best of the rest, place by place, never lets a folded seat
   // that ties with two others stand between them the wrong way round, as a
   // sort of neighbours would when "equal" is not transitive.
+  const beatings beaten = whobeats();
   placedseats placed{};
   for (std::int16_t p = 1; p <= players; ++p) {
-    order[p] = nextbest(placed);
+    order[p] = nextbest(placed, beaten);
     placed[order[p]] = true;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -165,6 +166,40 @@ TEST_F(Showdown, NoSeatStandsAfterASeatItBeats) {
                                  [](std::int16_t s) { return player[s].playing == 1; });
     ASSERT_NE(in, order.end());
     EXPECT_EQ(*in, c.winner);
+  }
+}
+
+// Random tables, dealt as the game holds them (five cards highest first, a
+// sixth behind them for a seat that stayed in): each place takes the lowest
+// seat that none of the seats still to place beats.
+TEST_F(Showdown, RandomTablesPlaceTheLowestUnbeatenSeat) {
+  std::mt19937 gen(20261224);
+  std::array<std::int16_t, 52> deck{};
+  for (std::int16_t c = 0; c < 52; ++c) deck[c] = c;
+  for (int table = 0; table < 20'000; ++table) {
+    std::shuffle(deck.begin(), deck.end(), gen);
+    const std::int16_t* next = deck.data();
+    for (std::int16_t s = 1; s <= players; ++s) {
+      player[s] = hand{};
+      const auto give = [&] { player[s].add(2 + *next / 4, 1 + *next % 4, 1), ++next; };
+      for (int c = 0; c < 5; ++c) give();
+      player[s].arrange();
+      if (gen() % 2) give();
+    }
+    arrangehands();
+    std::array<bool, 6> placed{};
+    for (std::int16_t p = 1; p <= players; ++p) {
+      std::int16_t best = 1;
+      const auto beaten = [&](std::int16_t s) {
+        for (std::int16_t t = 1; t <= players; ++t) {
+          if (!placed[t] && beats(player[t], player[s])) return true;
+        }
+        return false;
+      };
+      while (best <= players && (placed[best] || beaten(best))) ++best;
+      ASSERT_EQ(order[p], best) << "table " << table << ", place " << p;
+      placed[best] = true;
+    }
   }
 }
 
