@@ -86,8 +86,10 @@ sigset_t handled() {
 // The terminal as the output's sink. The signals are held off while the
 // output waits in the buffer and while it is written, so that a handler
 // finds everything drawn so far on the screen and nothing half written.
+// A terminal that has hung up answers EIO: its reader has gone, as from a
+// closed pipe, and the game ends quietly.
 bool toscreen(std::string_view bytes) {
-  return screen.send(bytes) || writefailed(errno);
+  return screen.send(bytes) || writefailed(errno == EIO ? EPIPE : errno);
 }
 
 void holdsignals() {
@@ -313,13 +315,12 @@ void begin() {
 
 void farewell(std::string_view line) {
   if (!outtty || left) return;
-  gameout.flush();
   const sigset_t set = handled();
   sigset_t old;
   sigprocmask(SIG_BLOCK, &set, &old);
-  // In one write, with the line.
+  // In one write: what waits, the way off the table and the line.
   std::string all(leavingscreen().text());
-  writeall(all.append(line).append(freshline));
+  gameout.flush(all.append(line).append(freshline));
   left = 1;
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }

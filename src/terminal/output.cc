@@ -6,8 +6,8 @@ void output::send(std::string_view bytes) {
   if (!failed_ && !bytes.empty() && sink_.write && !sink_.write(bytes)) failed_ = true;
 }
 
-bool output::flush() {
-  if (buffer_.empty()) return !failed_;
+bool output::flush(std::string_view after) {
+  if (buffer_.empty() && after.empty()) return !failed_;
   std::string_view bytes = buffer_;
   for (std::size_t i = 0; i < filters_.size(); ++i) {
     std::string& into = passed_[i % 2];
@@ -15,9 +15,14 @@ bool output::flush() {
     filters_[i].pass(bytes, into);
     bytes = into;
   }
-  send(bytes);
+  if (after.empty()) {
+    send(bytes);
+  } else {
+    send(std::string(bytes).append(after));
+  }
+  const bool held = !buffer_.empty();
   buffer_.clear();
-  if (sink_.release) sink_.release();
+  if (held && sink_.release) sink_.release();
   return !failed_;
 }
 

@@ -49,8 +49,10 @@ class output {
 
   // Hands everything written so far on to the sink, through the filters:
   // false once the output can no longer be written. Without a sink the bytes
-  // go nowhere.
-  bool flush();
+  // go nowhere. The bytes after, if any, follow them in the same write, past
+  // the filters: the way off the screen, whose reset must reach the terminal
+  // as it is.
+  bool flush(std::string_view after = {});
 
   // Flushes, then sends the output to s from now on: the sink it replaces.
   // A new sink starts with no failure.

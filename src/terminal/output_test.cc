@@ -71,6 +71,14 @@ TEST_F(Output, AppliesItsFiltersInTheOrderAdded) {
   EXPECT_EQ(writes, (std::vector<std::string>{"<[1m>Sam", "<[0m>.", "\x1b", "\x1b[44m"}));
 }
 
+TEST_F(Output, WritesTheBytesAfterInTheSameWritePastTheFilters) {
+  out.filter(withblack);
+  out << "\x1b[1;33mAnn";
+  out.flush("\x1b[0m\r\n");
+  out.flush("\x1b[0m");
+  EXPECT_EQ(writes, (std::vector<std::string>{"\x1b[1;33;40mAnn\x1b[0m\r\n", "\x1b[0m"}));
+}
+
 TEST_F(Output, FiltersAWholeTextPastTheBufferAsItWouldItsOwn) {
   out.filter(withoutcolours);
   out.filter(withblack);
