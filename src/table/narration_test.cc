@@ -30,14 +30,18 @@ class Narration : public testing::freshgame {
     seat();
     heard.clear();
     old_ = showviews({false, listen});
+    // The words of a UTF-8 game, whatever set the build takes by default.
+    glyphs_ = currentglyphs();
+    useglyphs(glyphset::unicode);
   }
   void TearDown() override {
     showviews(old_);
-    useglyphs(glyphset::unicode);
+    useglyphs(glyphs_);
     freshgame::TearDown();
   }
 
  private:
+  glyphset glyphs_ = glyphset::unicode;
   views old_;
 };
 
