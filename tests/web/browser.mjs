@@ -15,16 +15,18 @@
 // WEBDIR holds the page's node_modules; SITE is the built page; SCREENS is
 // guts_webscreens; ARTEFACTS is where the screenshots go; FIGURES, a file
 // for the measurements as JSON (bench/measure reads it).
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import {
+  accessibilitynodes, check, differences, open, phone, prompts, readscreen, screentext, serve,
+  session, shown, tap, timeout, type,
+} from './harness.mjs';
+
 const [webdir, site, screens, artefacts, figuresfile] = process.argv.slice(2);
-const require = createRequire(path.join(path.resolve(webdir), 'package.json'));
-const puppeteer = require('puppeteer-core');
 
 // The games: for each the deal, the rest of the address, how it is played
 // (a desktop's keyboard, or a phone's taps on the keys under the terminal
@@ -42,101 +44,11 @@ const games = [
   { deal: 1335, name: 'Annx\x7f', answer: 'y', query: '&glyphs=ascii&fast=1', options: ['--glyphs=ascii'] },
   { deal: 4935, name: 'Zoë', answer: 'n', query: '&fast=1', offline: true },
 ];
-const prompts = ['Please enter your first name:', 'Another card (y,N)?', 'Another hand? (Y,N):'];
 const showdown = 2; // the screen taken at the last prompt
-const timeout = 60000;
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // The script of a game: each prompt and the keys typed at it.
 function script(game) {
   return [[prompts[0], game.name + '\r'], [prompts[1], game.answer + '\r'], [prompts[2], 'n\r']];
-}
-
-// Chromium: $CHROMIUM, else chromium on PATH. Debian's /usr/bin/chromium is
-// a wrapper script that puppeteer cannot drive; the browser itself is
-// /usr/lib/chromium/chromium.
-function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const file = path.join(dir, name);
-      if (!fs.existsSync(file)) continue;
-      const head = fs.readFileSync(file).subarray(0, 2).toString();
-      const real = '/usr/lib/chromium/chromium';
-      return head === '#!' && fs.existsSync(real) ? real : file;
-    }
-  }
-  throw new Error('no chromium on PATH; set CHROMIUM');
-}
-
-// Python's http.server on a free port of the loopback; resolves to the
-// server and its address.
-function serve(dir = site) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-    '--directory', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
-  return new Promise((resolve, reject) => {
-    let seen = '';
-    server.stdout.on('data', (chunk) => {
-      seen += chunk;
-      const port = /port (\d+)/.exec(seen);
-      if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
-    });
-    server.on('exit', () => reject(new Error('http.server ended: ' + seen)));
-  });
-}
-
-// The emulator's screen as the terminal edition's is given (screens.cc):
-// each row's text and ink, trailing blanks dropped.
-function readscreen() {
-  const inkof = (ch, classes) => {
-    if (ch === ' ') return ' ';
-    const fg = /(?:^| )xterm-fg-(\d+)/.exec(classes);
-    const bold = / ?xterm-bold/.test(classes);
-    if (!fg || Number(fg[1]) >= 16) return bold ? '+' : '-';
-    return String.fromCharCode((bold ? 65 : 48) + (Number(fg[1]) % 8));
-  };
-  const rows = [];
-  const inks = [];
-  for (const row of document.querySelectorAll('.xterm-rows > div')) {
-    let text = '';
-    let ink = '';
-    for (const node of row.childNodes) {
-      const classes = node.nodeType === Node.ELEMENT_NODE ? node.className : '';
-      for (const ch of node.textContent.replace(/\u00a0/g, ' ')) {
-        text += ch;
-        ink += inkof(ch, classes);
-      }
-    }
-    rows.push(text.trimEnd());
-    inks.push(ink.trimEnd());
-  }
-  return { rows, inks };
-}
-
-// Types keys as a user would: Enter and Backspace as keys, the rest as text.
-async function type(page, keys) {
-  const named = { '\r': 'Enter', '\x7f': 'Backspace' };
-  for (const ch of keys) {
-    if (named[ch]) await page.keyboard.press(named[ch]);
-    else await page.keyboard.type(ch);
-  }
-}
-
-// Types keys as a phone's user would: y, n, Backspace and Enter with taps on
-// the keys under the terminal, the rest inserted as a phone's keyboard
-// inserts text, after a tap on the terminal.
-async function tap(page, keys) {
-  const shortcuts = { y: 'y', n: 'n', '\r': 'Enter', '\x7f': 'Backspace' };
-  const cdp = await page.createCDPSession();
-  for (const ch of keys) {
-    if (shortcuts[ch]) {
-      await page.tap(`#keys button[aria-keyshortcuts="${shortcuts[ch]}"]`);
-    } else {
-      await page.tap('#terminal');
-      await cdp.send('Input.insertText', { text: ch });
-    }
-  }
-  await cdp.detach();
 }
 
 // How the page sits in its viewport: the document's width, the terminal's
@@ -162,53 +74,6 @@ function checkfit(what, got, { width, height }) {
     check(got.tablebottom <= height && got.keysshown && got.keysbottom <= height,
       `${what}: the whole table and the keys inside the viewport`, [JSON.stringify(got)]);
   }
-}
-
-// The screen's text, blanks as blanks.
-const screentext = () => document.querySelector('.xterm-rows')?.textContent.replace(/\u00a0/g, ' ') ?? '';
-
-// The differences between two screens, one line for each row that differs.
-function differences(want, got) {
-  const lines = [];
-  for (let r = 0; r < want.rows.length; r++) {
-    const [wr, gr, wi, gi] = [want.rows[r], got.rows[r], want.inks[r], got.inks[r]];
-    if (wr !== gr) lines.push(`row ${r + 1}: terminal ${JSON.stringify(wr)}, page ${JSON.stringify(gr)}`);
-    else if (wi !== gi) lines.push(`row ${r + 1} ink: terminal ${JSON.stringify(wi)}, page ${JSON.stringify(gi)}`);
-  }
-  if (got.rows.length !== want.rows.length) lines.push(`${got.rows.length} rows, not ${want.rows.length}`);
-  return lines;
-}
-
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = []) {
-  if (ok) passed++;
-  else failed++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  for (const line of detail) console.log('     ' + line);
-}
-
-// Opens a fresh page with the checks every page gets: no console error,
-// nothing from elsewhere.
-async function open(browser, url, viewport) {
-  const page = await browser.newPage();
-  await page.setViewport(viewport);
-  const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
-  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
-  page.on('request', (r) => {
-    if (!r.url().startsWith(url) && !r.url().startsWith('data:')) problems.push('from elsewhere: ' + r.url());
-  });
-  return { page, problems };
-}
-
-// Waits until the screen shows the text; the page's clock then.
-async function shown(page, text) {
-  const at = await page.waitForFunction(
-    (p, read) => new Function(`return (${read})()`)().includes(p) && performance.now(),
-    { timeout, polling: 'mutation' }, text, screentext.toString());
-  return at.jsonValue();
 }
 
 // Plays one game in a fresh page; returns its measurements.
@@ -350,14 +215,6 @@ async function turn(page, label) {
   }
 }
 
-// Every node of the page's accessibility tree.
-async function accessibilitynodes(page) {
-  const nodes = [];
-  const walk = (node) => { nodes.push(node); (node.children ?? []).forEach(walk); };
-  walk(await page.accessibility.snapshot({ interestingOnly: false }));
-  return nodes;
-}
-
 // What the accessibility tree holds on a phone at the name prompt: the log
 // for screen readers, the keys and Play again by name, and none of the
 // terminal's rows, which the log tells.
@@ -445,15 +302,7 @@ function downloads() {
   return { plain, packed };
 }
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'guts-chromium-'));
-const { server, url } = await serve();
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-let browser;
-try {
-  browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+await session(webdir, site, async (browser, url) => {
   const figures = [];
   for (const game of games) figures.push(await play(browser, url, game));
   for (const [i, game] of games.entries()) {
@@ -482,12 +331,4 @@ try {
       phone: figures.find((f, i) => games[i].phone).prompt,
       offline: figures.find((f, i) => games[i].offline).prompt }));
   }
-} catch (e) {
-  check(false, e.stack || String(e));
-} finally {
-  await browser?.close();
-  server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
-}
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+});
