@@ -39,7 +39,7 @@ bool userdecision();
 // The number of seats still in.
 std::int16_t seatsin();
 // With one seat left in, folded computer seats holding three of a kind or
-// better may come back with another card.
+// better may come back with another card, each told against that one seat.
 void comeback();
 // Every hand turned up and analysed, the table redrawn, the seats ranked.
 void showdown();
