@@ -71,7 +71,7 @@ void checkname(std::string_view name, std::int32_t money) {
   check(std::string_view(whole).starts_with(cut), "the name line's name is not its start");
   check(cut.size() == whole.size() || guts::columns(line) + 1 > guts::namelineend,
         "the name is cut shorter than its line allows");
-  const std::string summary = guts::farewell(h, 1);
+  const std::string summary = guts::farewell(h, 1, 0);
   check(summary.starts_with(whole + " leaves the table with $"), "the summary's name");
   check(isprintabletext(summary), "the summary line is not printable text");
 }

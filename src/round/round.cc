@@ -1,5 +1,7 @@
 #include "round/round.h"
 
+#include <chrono>
+
 #include "cards/deck.h"
 #include "cards/rules.h"
 #include "evaluation/analyze.h"
@@ -9,7 +11,7 @@
 #include "round/computer.h"
 #include "round/saturating.h"
 #include "state/game.h"
-#include "table/display.h"
+#include "table/view.h"
 
 namespace guts {
 namespace {
@@ -29,13 +31,27 @@ bool goon() {
 
 roundwatcher watcher = goon;
 
+// A question after its pause; the cursor waits where it will come meanwhile.
+void ask(question q, std::chrono::seconds wait) {
+  audience().ready(q);
+  pause(wait);
+  audience().ask(q);
+}
+
+// Reads the answer to a question and tells it; false when the input ended.
+bool answer(char& given) {
+  if (!readanswer(given)) return false;
+  audience().answered({&given, 1});
+  return true;
+}
+
 }  // namespace
 
 void resetround() {
   for (std::int16_t s = 1; s <= players; ++s) player[s].playing = 1;
   // Once is enough: it empties the deck's marks and every seat's cards.
   clearall();
-  clearscreen();
+  audience().newround();
 }
 
 void anteanddeal() {
@@ -48,7 +64,8 @@ void anteanddeal() {
 }
 
 void firsttable() {
-  drawhands();
+  analyze(player[1], wild);
+  audience().dealt();
   pause(tablepause);
 }
 
@@ -56,25 +73,26 @@ void computerdecisions() {
   for (std::int16_t s = 2; s <= players; ++s) {
     if (computerfolds(s)) {
       player[s].playing = 0;
-      showfolded(s);
+      audience().folds(s);
     } else {
       dealto(s, 0);
-      showcards(s);
+      audience().staysin(s);
     }
     pause(decisionpause);
   }
 }
 
 bool userdecision() {
-  askcard();
+  ask(question::card, cardpause);
   char tempch = 0;
-  if (!readanswer(tempch)) return false;
+  if (!answer(tempch)) return false;
   if (tempch == 'y' || tempch == 'Y') {
-    // The sixth card first shows at the showdown.
     dealto(1, 1);
+    analyze(player[1], wild);
+    audience().staysin(1);
   } else {
     player[1].playing = 0;
-    showfolded(1);
+    audience().folds(1);
   }
   return true;
 }
@@ -88,9 +106,11 @@ std::int16_t seatsin() {
 
 void comeback() {
   if (seatsin() != 1) return;
+  std::int16_t lone = 1;
+  while (player[lone].playing == 0) ++lone;
   for (std::int16_t s = 2; s <= players; ++s) {
     if (!computercomesback(s)) continue;
-    showcomeback(s);
+    audience().comesback(s, lone);
     pause(comebackpause);
     player[s].playing = 1;
     dealto(s, 0);
@@ -102,7 +122,7 @@ void showdown() {
     player[s].turnup();
     analyze(player[s], wild);
   }
-  drawhands();
+  audience().showdown();
   arrangehands();
 }
 
@@ -113,7 +133,9 @@ std::int16_t winner() {
   return 0;
 }
 
-void settle(std::int16_t z) {
+settlement settle(std::int16_t z) {
+  settlement moved;
+  for (std::int16_t s = 1; s <= players; ++s) moved.moved[s] = -std::int64_t{player[s].money};
   const std::uint32_t oldpot = pot;
   pot = 0;
   for (std::int16_t s = 1; s <= players; ++s) {
@@ -122,26 +144,28 @@ void settle(std::int16_t z) {
     pot = addpot(pot, oldpot);
   }
   player[z].money = addmoney(player[z].money, oldpot);
+  for (std::int16_t s = 1; s <= players; ++s) moved.moved[s] += player[s].money;
+  return moved;
 }
 
 void announce() {
   const std::int16_t z = winner();
   if (z > 0) {
-    showwinner(z);
-    settle(z);
+    const settlement moved = settle(z);
+    audience().wins(z, moved);
   } else {
     // The pot carries over to the next round.
-    showredeal();
+    audience().redeal(pot);
   }
 }
 
 void computerresults() {
-  for (std::int16_t s = 2; s <= players; ++s) showstatus(s);
+  audience().results();
 }
 
 bool anotherhand(char& again) {
-  askanother();
-  return readanswer(again);
+  ask(question::hand, handpause);
+  return answer(again);
 }
 
 bool playround(char& again) {
@@ -167,6 +191,7 @@ std::int32_t playguts() {
   // The first round is always played.
   char again = ' ';
   std::int32_t rounds = 0;
+  audience().seated();
   while (again != 'n' && again != 'N') {
     ++rounds;
     if (!playround(again)) break;

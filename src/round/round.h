@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "table/view.h"
+
 namespace guts {
 
 // Plays rounds until the user declines another hand or the input ends; the
@@ -23,28 +25,29 @@ bool playround(char& again);
 using roundwatcher = bool (*)();
 roundwatcher setroundwatcher(roundwatcher w);
 
-// Every seat in, no card dealt; the screen cleared.
+// Every seat in, no card dealt; the views told of a new round.
 void resetround();
 // Each seat antes into the pot and is dealt five cards, the user's face up.
 void anteanddeal();
-// The table after the deal.
+// The user's hand analysed and the table after the deal told.
 void firsttable();
 // Each computer seat folds or takes a sixth card.
 void computerdecisions();
-// The user stays in with a sixth card on "y" or "Y" and folds otherwise.
+// The user stays in with a sixth card on "y" or "Y", its hand analysed
+// again with it, and folds otherwise.
 bool userdecision();
 // The number of seats still in.
 std::int16_t seatsin();
 // With one seat left in, folded computer seats holding three of a kind or
-// better may come back with another card.
+// better may come back with another card, each told against that one seat.
 void comeback();
 // Every hand turned up and analysed, the table redrawn, the seats ranked.
 void showdown();
 // The first seat of the showdown order that is still in; 0 when none is.
 std::int16_t winner();
 // The winner takes the pot; every other seat in pays that amount into the
-// next pot.
-void settle(std::int16_t z);
+// next pot. What it moved, seat by seat.
+settlement settle(std::int16_t z);
 // Names the winner and settles, or announces a re-deal.
 void announce();
 // Each computer seat's hand or "Folded" in its status field.

@@ -323,6 +323,7 @@ TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
   const std::string joe = "king of clubs, jack of hearts, nine of diamonds, seven of spades";
   const std::string englebert = "king of spades, jack of clubs, nine of hearts, seven of diamonds";
   const std::vector<std::string> told = {
+      "Everyone starts with $5000; the ante is $5.",
       "Round 1. The pot is $25.",
       "Your cards: " + user + ", three of hearts.",
       "Wild: three of hearts.",
@@ -332,6 +333,8 @@ TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
       "Joe folds.",
       "Englebert folds.",
       "Another card (y,N)?",
+      "You stay in.",
+      "Your sixth card: ten of clubs.",
       "Ann is in: " + user + ", three of hearts, ten of clubs; pair, ace.",
       "Sam is in: " + sam + ", two of diamonds, ten of hearts; pair, king.",
       "Fred is in: " + fred + ", four of spades, ten of diamonds; four of a kind, queen.",
@@ -360,7 +363,12 @@ TEST_F(Round, TheNarrationBesideTheTableChangesNoByteOfIt) {
   const std::string beside = play("y\nn\n");
   showviews(old);
   EXPECT_EQ(testing::visible(beside), testing::visible(drawn));
-  EXPECT_EQ(heard.size(), 19u);
+  // Told as alone, and the answers too, which only the table's echo shows.
+  ASSERT_EQ(heard.size(), 24u);
+  EXPECT_EQ(heard[9], "Another card (y,N)?");
+  EXPECT_EQ(heard[10], "You answer y.");
+  EXPECT_EQ(heard[11], "You stay in.");
+  EXPECT_EQ(heard[23], "You answer n.");
 }
 
 // One seat in and the others folded with the codes given.
@@ -385,6 +393,20 @@ TEST_F(Round, AStrongFoldedSeatMayComeBackWhenOneSeatIsLeft) {
   EXPECT_EQ(player[3].cards[1].faceup, 0);
   EXPECT_EQ(player[2].playing, 0);   // the user never comes back
   EXPECT_EQ(testing::scripted, 3u);  // one number for the test, two for the card
+}
+
+// Every seat that comes back is told against the one seat that was left in.
+TEST_F(Round, EachComebackIsToldAgainstTheSeatLeftIn) {
+  foldedwith(2, {0, 0, 0, 4, 5, 0});
+  feed(scriptof{}.number(comesback).cards("9s").number(comesback).cards("8s"));
+  heard.clear();
+  const views old = showviews({false, listen});
+  capture out;
+  comeback();
+  showviews(old);
+  const std::vector<std::string> told = {"Fred comes back in against Sam.",
+                                         "Joe comes back in against Sam."};
+  EXPECT_EQ(heard, told);
 }
 
 TEST_F(Round, ComebackDrawsOnlyForStrongFoldedSeatsWithOneSeatIn) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/pause.h"
+#include "table/narration.h"
 #include "terminal/background.h"
 #include "terminal/colourless.h"
 #include "terminal/output.h"

@@ -9,6 +9,7 @@
 #include "round/round.h"
 #include "state/game.h"
 #include "table/display.h"
+#include "table/view.h"
 
 namespace guts {
 namespace {
@@ -32,18 +33,20 @@ std::int16_t discards(std::time_t timer) {
 int start(timesource clock, const settings& game) {
   const inforce held(game);
   openconsole();
-  openscreen();
+  audience().opened();
   // Every run starts from the generator's fixed state: the clock only picks
   // one of 5003 places in the sequence to start playing from.
   const std::int16_t count = game.deal ? *game.deal : discards(clock());
   for (std::int16_t i = 1; i <= count; ++i) randomnumber();
   wild.loweston();
-  askname();
+  audience().ask(question::name);
   std::size_t length = 0;
   if (!readname(tempname, length)) return 0;
+  audience().answered({tempname.data(), length});
   player[1].rename({tempname.data(), length});
   for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
-  leavetable(playguts());
+  const std::int32_t rounds = playguts();
+  audience().leaves(farewell(player[1], rounds, count));
   return 0;
 }
 

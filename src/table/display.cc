@@ -4,27 +4,15 @@
 #include <string_view>
 
 #include "cards/rules.h"
-#include "evaluation/analyze.h"
-#include "platform/pause.h"
 #include "platform/tty.h"
 #include "state/game.h"
 #include "table/description.h"
-#include "table/narration.h"
 #include "terminal/anscolor.h"
 #include "terminal/output.h"
 #include "terminal/printable.h"
 
 namespace guts {
 namespace {
-
-// The views in force, and the narration's memory of the game it tells.
-views inuse;
-narration told;
-
-// The narration, when the game is told in words.
-narration* telling() {
-  return inuse.narration ? &told : nullptr;
-}
 
 constexpr std::string_view beforemoney = "  $";
 
@@ -121,113 +109,88 @@ std::string namelinetext(const hand& h) {
   return std::string(firstcolumns(shownname(h), room)) + std::string(beforemoney) + money;
 }
 
-std::string farewell(const hand& user, std::int32_t rounds) {
+std::string farewell(const hand& user, std::int32_t rounds, std::int16_t deal) {
   const std::int64_t change = std::int64_t{user.money} - rules::startingmoney;
   const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
   const std::string money = (user.money < 0 ? "$-" : "$") + grouped(user.money);
   return shownname(user) + " leaves the table with " + money + " after " + std::to_string(rounds) +
-         (rounds == 1 ? " round (" : " rounds (") + changed + ").";
+         (rounds == 1 ? " round (" : " rounds (") + changed + "); deal " + std::to_string(deal) +
+         ".";
 }
 
-views showviews(views v) {
-  const views old = inuse;
-  inuse = v;
-  told.out = v.narration;
-  return old;
+void table::opened() {
+  // A resize later on waits in the same way, with the same notice.
+  tty::fitting({tablecolumns, tablerows}, sizenotice);
+  gameout << lightgray << clearscr;
+  if (fitwindow()) drawclear();
 }
 
-void leavetable(std::int32_t rounds) {
-  const std::string line = farewell(player[1], rounds);
-  if (inuse.table) tty::farewell(line);
-  if (narration* n = telling()) n->farewell(line);
+void table::ready(question q) {
+  if (q == question::card) locate(1, promptline);
+  if (q == question::hand) locate(1, closingline);
 }
 
-void openscreen() {
-  if (inuse.table) {
-    // A resize later on waits in the same way, with the same notice.
-    tty::fitting({tablecolumns, tablerows}, sizenotice);
-    gameout << lightgray << clearscr;
-    if (fitwindow()) drawclear();
+void table::ask(question q) {
+  switch (q) {
+    case question::name:
+      gameout << namequestion << ' ';
+      break;
+    case question::card:
+      // No colour of its own: the prompt shows in the colour the last move left.
+      gameout << ' ' << cardquestion << ' ';
+      break;
+    case question::hand:
+      gameout << yellow << handquestion << ' ';
+      break;
   }
-  if (narration* n = telling()) n->opened();
 }
 
-void askname() {
-  if (inuse.table) gameout << "Please enter your first name: ";
-  if (narration* n = telling()) n->askname();
+void table::newround() {
+  drawclear();
 }
 
-void clearscreen() {
-  if (inuse.table) drawclear();
-  if (narration* n = telling()) n->newround();
+void table::dealt() {
+  drawtable();
 }
 
-void drawhands() {
-  // The user's hand is described whichever view shows it.
-  analyze(player[1], wild);
-  if (inuse.table) drawtable();
-  if (narration* n = telling()) n->table();
+void table::staysin(std::int16_t seat) {
+  // The user's sixth card first shows at the showdown.
+  if (seat != 1) drawcards(seat);
 }
 
-void showcards(std::int16_t seat) {
-  if (inuse.table) drawcards(seat);
-  // The round shows a seat's cards again when it has taken a card.
-  if (narration* n = telling()) n->staysin(seat);
+void table::folds(std::int16_t seat) {
+  drawstatus(seat);
+  // The blanks wipe out the rest of the user's description.
+  if (seat == 1) gameout << std::string(27, ' ');
 }
 
-void showstatus(std::int16_t seat) {
-  // The narration has said every hand at the showdown already.
-  if (inuse.table) drawstatus(seat);
+void table::comesback(std::int16_t seat, std::int16_t) {
+  tomessageline();
+  // The blanks wipe out the tail of a message before it.
+  gameout << lightred << shownname(player[seat]) << comebackwords << std::string(11, ' ');
 }
 
-void showfolded(std::int16_t seat) {
-  if (inuse.table) {
-    drawstatus(seat);
-    // The blanks wipe out the rest of the user's description.
-    if (seat == 1) gameout << std::string(27, ' ');
-  }
-  if (narration* n = telling()) n->folds(seat);
+void table::showdown() {
+  drawtable();
 }
 
-void showcomeback(std::int16_t seat) {
-  if (inuse.table) {
-    tomessageline();
-    // The blanks wipe out the tail of a message before it.
-    gameout << lightred << shownname(player[seat]) << comebackwords << std::string(11, ' ');
-  }
-  if (narration* n = telling()) n->comeback(seat);
+void table::wins(std::int16_t seat, const settlement&) {
+  // The money shows on the next round's table.
+  tomessageline();
+  gameout << yellow << shownname(player[seat]) << winnerwords;
 }
 
-void showwinner(std::int16_t seat) {
-  if (inuse.table) {
-    tomessageline();
-    gameout << yellow << shownname(player[seat]) << winnerwords;
-  }
-  if (narration* n = telling()) n->winner(seat);
+void table::redeal(std::uint32_t) {
+  tomessageline();
+  gameout << yellow << redealwords;
 }
 
-void showredeal() {
-  if (inuse.table) {
-    tomessageline();
-    gameout << yellow << redealwords;
-  }
-  if (narration* n = telling()) n->redeal();
+void table::results() {
+  for (std::int16_t s = 2; s <= players; ++s) drawstatus(s);
 }
 
-void askcard() {
-  if (inuse.table) locate(1, promptline);
-  pause(rules::cardpause);
-  // No colour of its own: the prompt shows in the colour the last move left.
-  if (inuse.table) gameout << ' ' << cardquestion << ' ';
-  if (narration* n = telling()) n->askcard();
-}
-
-void askanother() {
-  if (narration* n = telling()) n->settled();
-  if (inuse.table) locate(1, closingline);
-  pause(rules::handpause);
-  if (inuse.table) gameout << yellow << handquestion << ' ';
-  if (narration* n = telling()) n->askanother();
+void table::leaves(std::string_view summary) {
+  tty::farewell(summary);
 }
 
 void result(hand z) {

@@ -1,9 +1,8 @@
 // The table on the screen, and every place on it: where every seat, the pot,
 // the messages and the questions of a round stand, the drawing of the whole
 // table, the one-line description of a hand, and the window the table needs.
-// Nothing else writes to the screen. Each place is also told in words to a
-// narrator when one is in force (table/narration.h): the round calls the
-// places alone, whichever views show them.
+// Nothing else writes to the screen. The table is one of the views the round
+// tells what happened (table/view.h).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,7 @@
 #include <string_view>
 
 #include "cards/hand.h"
-#include "table/narration.h"
+#include "table/view.h"
 
 namespace guts {
 
@@ -41,16 +40,6 @@ inline constexpr std::int16_t cardline(std::int16_t seat) {
   return static_cast<std::int16_t>(nameline(seat) + 1);
 }
 
-// The views of the game in force: the table drawn on the screen, and the
-// game told line by line to the narrator when there is one; either, both or
-// none. By default the table alone.
-struct views {
-  bool table = true;
-  narrator narration = nullptr;
-};
-// Puts the views in force; the ones they replace.
-views showviews(views v);
-
 // A seat's name as stored, NULs and all, never read past its 19 bytes.
 std::string_view nameof(const hand& h);
 // The name as every message shows it: whole, each character that is not
@@ -64,52 +53,47 @@ inline constexpr std::int16_t namelineend = statuscolumn - 2;
 std::string namelinetext(const hand& h);
 
 // The one line that sums up a game once it is over: the user's money at the
-// end after so many rounds, and its change since the start.
-std::string farewell(const hand& user, std::int32_t rounds);
-// The game over: on a terminal, the colours off and the cursor shown on a
-// fresh line below the table, then that line. Nothing into a pipe or a file.
-void leavetable(std::int32_t rounds);
-
-// The screen at program start: cleared in light gray; when the window is too
-// small for the table, a notice of the size needed and, once the window has
-// grown, cleared again.
-void openscreen();
-// Asks the user's first name.
-void askname();
-
-// The screen cleared for a new round.
-void clearscreen();
-
-// Clears the screen and draws the whole table from the game state. It
-// analyses the user's hand on the way to describe it.
-void drawhands();
-
-// The seat's cards on its card line.
-void showcards(std::int16_t seat);
-// The seat's status field: "Folded", or the description of its hand.
-void showstatus(std::int16_t seat);
-// "Folded" in the status field of a seat that has just folded. The user's
-// field described a hand until then, and blanks wipe out the rest of it;
-// the computer seats' fields are empty during a round.
-void showfolded(std::int16_t seat);
+// end after so many rounds, its change since the start, and the deal played.
+std::string farewell(const hand& user, std::int32_t rounds, std::int16_t deal);
 
 // The words of the messages and questions, which the table and the
 // narration both say.
+inline constexpr std::string_view namequestion = "Please enter your first name:";
 inline constexpr std::string_view comebackwords = " will keep him honest.";
 inline constexpr std::string_view winnerwords = " is the winner.";
 inline constexpr std::string_view redealwords = "Re-deal...";
 inline constexpr std::string_view cardquestion = "Another card (y,N)?";
 inline constexpr std::string_view handquestion = "Another hand? (Y,N):";
 
-// The messages of the message line; each overwrites the one before.
-void showcomeback(std::int16_t seat);
-void showwinner(std::int16_t seat);
-void showredeal();
-
-// The questions. Each comes after a pause of its own, with the cursor
-// already on its line, and is left waiting for the answer.
-void askcard();
-void askanother();
+// The table on the screen. The screen is cleared in light gray at the start
+// (a window too small for the table is named and waited on until it has
+// grown) and for each round; the whole table is drawn after the deal and at
+// the showdown; a seat's cards are drawn again when it takes a card (the
+// user's sixth card waits for the showdown), "Folded" shows in the status
+// field of a seat that folds, the messages on the message line overwrite
+// one another, and each question waits on its own line.
+class table final : public view {
+ public:
+  void opened() override;
+  void ready(question q) override;
+  void ask(question q) override;
+  // The console's echo shows the answer already.
+  void answered(std::string_view) override {}
+  void seated() override {}
+  void newround() override;
+  void dealt() override;
+  void staysin(std::int16_t seat) override;
+  void folds(std::int16_t seat) override;
+  void comesback(std::int16_t seat, std::int16_t against) override;
+  void showdown() override;
+  void wins(std::int16_t seat, const settlement& moved) override;
+  void redeal(std::uint32_t carried) override;
+  // Each computer seat's hand or "Folded" in its status field.
+  void results() override;
+  // On a terminal, the colours off and the cursor shown on a fresh line
+  // below the table, then the line; nothing into a pipe or a file.
+  void leaves(std::string_view summary) override;
+};
 
 // Writes the description of a hand at the cursor, in the colour in force.
 void result(hand z);

@@ -96,7 +96,7 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   pot = 125;
 
   capture out;
-  drawhands();
+  table().dealt();
   const std::string expected = std::string(clearscr) +                                   //
                                at(1, 1) + yellow + "Sam  $5000" + at(1, 2) + backs(5) +  //
                                at(1, 5) + yellow + "Fred  $-35" + at(1, 6) + backs(6) +  //
@@ -118,31 +118,35 @@ TEST_F(Display, TheFarewellSumsUpTheGame) {
     const char* line;
   };
   const summed cases[] = {
-      {4855, 12, "Ann leaves the table with $4,855 after 12 rounds (-145)."},
-      {4995, 1, "Ann leaves the table with $4,995 after 1 round (-5)."},
-      {5000, 3, "Ann leaves the table with $5,000 after 3 rounds (even)."},
-      {1234567, 90, "Ann leaves the table with $1,234,567 after 90 rounds (+1,229,567)."},
-      {-35, 7, "Ann leaves the table with $-35 after 7 rounds (-5,035)."},
+      {4855, 12, "Ann leaves the table with $4,855 after 12 rounds (-145)"},
+      {4995, 1, "Ann leaves the table with $4,995 after 1 round (-5)"},
+      {5000, 3, "Ann leaves the table with $5,000 after 3 rounds (even)"},
+      {1234567, 90, "Ann leaves the table with $1,234,567 after 90 rounds (+1,229,567)"},
+      {-35, 7, "Ann leaves the table with $-35 after 7 rounds (-5,035)"},
       // Zero and below: the sign before the digits, the groups as above.
-      {0, 20, "Ann leaves the table with $0 after 20 rounds (-5,000)."},
-      {-1, 2, "Ann leaves the table with $-1 after 2 rounds (-5,001)."},
-      {-999, 2, "Ann leaves the table with $-999 after 2 rounds (-5,999)."},
-      {-1000, 2, "Ann leaves the table with $-1,000 after 2 rounds (-6,000)."},
-      {-123456, 2, "Ann leaves the table with $-123,456 after 2 rounds (-128,456)."},
-      {5001, 0, "Ann leaves the table with $5,001 after 0 rounds (+1)."},
-      {4999, 2, "Ann leaves the table with $4,999 after 2 rounds (-1)."},
-      {INT32_MIN, 2, "Ann leaves the table with $-2,147,483,648 after 2 rounds (-2,147,488,648)."},
-      {INT32_MAX, 2, "Ann leaves the table with $2,147,483,647 after 2 rounds (+2,147,478,647)."},
+      {0, 20, "Ann leaves the table with $0 after 20 rounds (-5,000)"},
+      {-1, 2, "Ann leaves the table with $-1 after 2 rounds (-5,001)"},
+      {-999, 2, "Ann leaves the table with $-999 after 2 rounds (-5,999)"},
+      {-1000, 2, "Ann leaves the table with $-1,000 after 2 rounds (-6,000)"},
+      {-123456, 2, "Ann leaves the table with $-123,456 after 2 rounds (-128,456)"},
+      {5001, 0, "Ann leaves the table with $5,001 after 0 rounds (+1)"},
+      {4999, 2, "Ann leaves the table with $4,999 after 2 rounds (-1)"},
+      {INT32_MIN, 2, "Ann leaves the table with $-2,147,483,648 after 2 rounds (-2,147,488,648)"},
+      {INT32_MAX, 2, "Ann leaves the table with $2,147,483,647 after 2 rounds (+2,147,478,647)"},
   };
   seat();
   for (const summed& c : cases) {
     player[1].money = c.money;
-    EXPECT_EQ(farewell(player[1], c.rounds), c.line);
+    EXPECT_EQ(farewell(player[1], c.rounds, 1335), std::string(c.line) + "; deal 1335.");
   }
+  // Any deal, the first and the last among them.
+  player[1].money = 5000;
+  EXPECT_TRUE(farewell(player[1], 1, 0).ends_with("(even); deal 0."));
+  EXPECT_TRUE(farewell(player[1], 1, 5002).ends_with("(even); deal 5002."));
   seat("A\x1b[2J");
-  EXPECT_TRUE(farewell(player[1], 1).starts_with("A?[2J leaves"));
+  EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("A?[2J leaves"));
   player[1].rename(std::string_view("\0Bob", 4));
-  EXPECT_TRUE(farewell(player[1], 1).starts_with("?Bob leaves")) << farewell(player[1], 1);
+  EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("?Bob leaves")) << farewell(player[1], 1, 17);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "table/narration.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 
+#include "cards/rules.h"
 #include "platform/glyphs.h"
 #include "table/description.h"
 #include "table/display.h"
@@ -67,6 +69,16 @@ std::string lowered(std::string words) {
   return words;
 }
 
+// The wild cards of an analysed hand as words; none when it has none. They
+// are its lowest, so they stand last once its cards stand highest first.
+std::string wildwords(const hand& h) {
+  hand sorted = h;
+  sorted.arrange();
+  const auto first = static_cast<std::int16_t>(sorted.count - sorted.wildcount + 1);
+  if (sorted.wildcount <= 0 || first < 1) return "";
+  return cardlist(sorted, first, sorted.count);
+}
+
 }  // namespace
 
 void sayline(std::string_view line) {
@@ -94,39 +106,58 @@ void narration::say(const std::string& line) const {
 
 void narration::opened() {
   round = 0;
-  dealt = false;
-  settling = false;
+  wilds.clear();
 }
 
-void narration::askname() const {
-  say("What is your first name?");
+void narration::ask(question q) {
+  constexpr std::array<std::string_view, 3> asked = {namequestion, cardquestion, handquestion};
+  say(std::string(asked[static_cast<std::size_t>(q)]));
+}
+
+void narration::answered(std::string_view answer) {
+  if (answers) say("You answer " + printable(answer) + ".");
+}
+
+void narration::seated() {
+  say("Everyone starts with " + amount(rules::startingmoney) + "; the ante is " +
+      amount(rules::ante) + ".");
 }
 
 void narration::newround() {
   ++round;
-  dealt = false;
 }
 
-void narration::table() {
-  if (dealt) {
-    showdown();
-  } else {
-    deal();
-  }
-  dealt = true;
-}
-
-void narration::deal() const {
+void narration::dealt() {
   say("Round " + std::to_string(round) + ". The pot is " + amount(pot) + ".");
   const hand& h = player[1];
   say("Your cards: " + cardlist(h, 1, h.count) + ".");
-  // The hand stands highest first, so its wild cards, the lowest, stand last.
-  const auto firstwild = static_cast<std::int16_t>(h.count - h.wildcount + 1);
-  if (h.wildcount > 0 && firstwild >= 1) say("Wild: " + cardlist(h, firstwild, h.count) + ".");
+  wilds = wildwords(h);
+  if (!wilds.empty()) say("Wild: " + wilds + ".");
   say("Your hand: " + lowered(describedwords(h)) + ".");
 }
 
-void narration::showdown() const {
+void narration::staysin(std::int16_t seat) {
+  if (seat != 1) {
+    say(named(seat) + " stays in.");
+    return;
+  }
+  const hand& h = player[1];
+  say("You stay in.");
+  say("Your sixth card: " + cardlist(h, h.count, h.count) + ".");
+  const std::string now = wildwords(h);
+  if (now != wilds && !now.empty()) say("Wild: " + now + ".");
+  wilds = now;
+}
+
+void narration::folds(std::int16_t seat) {
+  say(seat == 1 ? std::string("You fold.") : named(seat) + " folds.");
+}
+
+void narration::comesback(std::int16_t seat, std::int16_t against) {
+  say(named(seat) + " comes back in against " + named(against) + ".");
+}
+
+void narration::showdown() {
   for (std::int16_t s = 1; s <= players; ++s) {
     const hand& h = player[s];
     say(named(s) + (h.playing ? " is in: " : " folded: ") + cardlist(h, 1, h.count) + "; " +
@@ -134,56 +165,32 @@ void narration::showdown() const {
   }
 }
 
-void narration::staysin(std::int16_t seat) const {
-  say(named(seat) + " stays in.");
-}
-
-void narration::folds(std::int16_t seat) const {
-  say(seat == 1 ? std::string("You fold.") : named(seat) + " folds.");
-}
-
-void narration::comeback(std::int16_t seat) const {
-  say(named(seat) + std::string(comebackwords));
-}
-
-void narration::winner(std::int16_t seat) {
+void narration::wins(std::int16_t seat, const settlement& moved) {
   say(named(seat) + std::string(winnerwords));
-  settling = true;
-  for (std::int16_t s = 1; s <= players; ++s) before[s] = player[s].money;
-}
-
-void narration::redeal() {
-  say(std::string(redealwords));
-  settling = true;
-  for (std::int16_t s = 1; s <= players; ++s) before[s] = player[s].money;
-}
-
-void narration::askcard() const {
-  say(std::string(cardquestion));
-}
-
-void narration::settled() {
-  if (!settling) return;
-  settling = false;
   std::string paid;
   for (std::int16_t s = 1; s <= players; ++s) {
-    const std::int64_t moved = std::int64_t{player[s].money} - before[s];
-    if (moved > 0) say(named(s) + " takes " + amount(moved) + ".");
-    if (moved < 0) paid += (paid.empty() ? "" : ", ") + named(s) + " " + amount(-moved);
+    const std::int64_t m = moved.moved[s];
+    if (m > 0) say(named(s) + " takes " + amount(m) + ".");
+    if (m < 0) paid += (paid.empty() ? "" : ", ") + named(s) + " " + amount(-m);
   }
   if (!paid.empty()) say("Into the next pot: " + paid + ".");
-  std::string money;
+  money();
+}
+
+void narration::redeal(std::uint32_t carried) {
+  say(std::string(redealwords) + " The pot of " + amount(carried) + " carries over.");
+  money();
+}
+
+void narration::money() const {
+  std::string all;
   for (std::int16_t s = 1; s <= players; ++s)
-    money += (s == 1 ? "" : ", ") + named(s) + " " + amount(player[s].money);
-  say("Money: " + money + ".");
+    all += (s == 1 ? "" : ", ") + named(s) + " " + amount(player[s].money);
+  say("Money: " + all + ".");
 }
 
-void narration::askanother() const {
-  say(std::string(handquestion));
-}
-
-void narration::farewell(std::string_view line) const {
-  say(std::string(line));
+void narration::leaves(std::string_view summary) {
+  say(std::string(summary));
 }
 
 }  // namespace guts

@@ -1,24 +1,19 @@
-// The game told in words, line by line: a second view of the places of the
-// display, for a listener rather than a viewer. It says what the table
-// shows, in short sentences and in the order it happens, with cards as
-// words ("queen of hearts"), never as signs or colours or cursor moves. It
-// reads the game's state and judges nothing: a rule of the game stays in the
-// round, and what the round settles is told from what it changed.
+// The game told in words, line by line: the second view of the game, for a
+// listener rather than a viewer. It says what happened, in short sentences
+// and in the order it happens, with cards as words ("queen of hearts"),
+// never as signs or colours or cursor moves. It reads the game's state and
+// what the round tells it, and judges nothing.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "cards/card.h"
 #include "cards/hand.h"
-#include "state/game.h"
+#include "table/view.h"
 
 namespace guts {
-
-// Where a line of the game told in words goes, without its line end.
-using narrator = void (*)(std::string_view line);
 
 // The plain game's narrator: the line and a line feed on standard output.
 void sayline(std::string_view line);
@@ -29,42 +24,45 @@ std::string cardwords(card c);
 // An analysed hand's description as words: "Two pair, king over nine".
 std::string describedwords(const hand& h);
 
-// The narration of one game. Each function tells one place of the display
-// to the narrator given.
-class narration {
+// The narration of one game, told to the narrator given.
+class narration final : public view {
  public:
   narrator out = nullptr;
+  // Whether the answers are said: beside the table, which alone shows the
+  // console's echo of them. In plain play the terminal echoes them itself.
+  bool answers = false;
   // The round being told, from 1.
   std::int32_t round = 0;
-  // Whether this round's table has been told since its deal; the next one
-  // is its showdown.
-  bool dealt = false;
-  // The money as it stood when the winner was named, to tell what the
-  // settlement moved; told when the next question comes.
-  bool settling = false;
-  std::array<std::int32_t, byseat> before{};
+  // The user's wild cards as last said, to say them again only when the
+  // sixth card changes them.
+  std::string wilds;
 
-  void opened();
-  void askname() const;
-  void newround();
-  // The table drawn: after the deal, the round and the user's cards; at the
-  // showdown, every hand.
-  void table();
-  void staysin(std::int16_t seat) const;
-  void folds(std::int16_t seat) const;
-  void comeback(std::int16_t seat) const;
-  void winner(std::int16_t seat);
-  void redeal();
-  void askcard() const;
-  // What the settlement moved, then every seat's money.
-  void settled();
-  void askanother() const;
-  void farewell(std::string_view line) const;
+  void opened() override;
+  // Its pause only: the question comes after it.
+  void ready(question) override {}
+  void ask(question q) override;
+  void answered(std::string_view answer) override;
+  // Everyone's money and the ante before the first round.
+  void seated() override;
+  void newround() override;
+  // The round, the pot and the user's cards, wild cards and hand.
+  void dealt() override;
+  // The user's sixth card, and the wild cards when it changes them.
+  void staysin(std::int16_t seat) override;
+  void folds(std::int16_t seat) override;
+  void comesback(std::int16_t seat, std::int16_t against) override;
+  // Every hand, in or folded.
+  void showdown() override;
+  // The winner, what it took and what the others paid, then every seat's money.
+  void wins(std::int16_t seat, const settlement& moved) override;
+  void redeal(std::uint32_t carried) override;
+  // Said at the showdown already.
+  void results() override {}
+  void leaves(std::string_view summary) override;
 
  private:
   void say(const std::string& line) const;
-  void deal() const;
-  void showdown() const;
+  void money() const;
 };
 
 }  // namespace guts

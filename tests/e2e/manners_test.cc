@@ -71,7 +71,7 @@ TEST(Manners, KeysTypedDuringAPauseShowAfterTheirQuestionWhenTaken) {
 TEST(Manners, APlainGameLeavesTheTerminalAsFound) {
   terminal t;
   t.start({GUTS_BINARY, "--plain"}, fakedclock(pinnedtime));
-  ASSERT_TRUE(t.waitfor("What is your first name?"));
+  ASSERT_TRUE(t.waitfor("Please enter your first name:"));
   EXPECT_TRUE(same(t.settings(), t.found()));
   t.type("Ann\r");
   ASSERT_TRUE(t.waitfor("Another card (y,N)?"));
@@ -83,7 +83,8 @@ TEST(Manners, APlainGameLeavesTheTerminalAsFound) {
   EXPECT_TRUE(same(t.settings(), t.found()));
   const std::string& said = t.transcript();
   EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
-  EXPECT_NE(said.find("Another card (y,N)?\r\ny\r\n"), std::string::npos) << said;
+  // The terminal's echo says the answer; the game does not say it again.
+  EXPECT_NE(said.find("Another card (y,N)?\r\ny\r\nYou stay in.\r\n"), std::string::npos) << said;
   EXPECT_NE(said.find("Money: Ann $"), std::string::npos) << said;
   EXPECT_NE(said.find("\r\nAnn leaves the table with $"), std::string::npos) << said;
 }
@@ -194,7 +195,7 @@ TEST_P(WaysOut, LeaveAFreshLineInTheDefaultColoursWithTheCursorShown) {
     EXPECT_TRUE(std::regex_match(
         summary,
         std::regex(
-            R"(Ann leaves the table with \$[0-9,]+ after 1 round \(([-+][0-9,]+|even)\)\.)")))
+            R"(Ann leaves the table with \$[0-9,]+ after 1 round \(([-+][0-9,]+|even)\); deal [0-9]+\.)")))
         << summary;
     EXPECT_EQ(t.at(row - 1, 1).colour, -1);
   } else {

@@ -296,7 +296,7 @@ TEST(Invocation, ATerminalThatCannotPlaceTheCursorPlaysPlain) {
     std::vector<std::string> env = fakedclock(pinnedtime);
     env.emplace_back(d.term);
     t.start({GUTS_BINARY}, env);
-    ASSERT_TRUE(t.waitfor("What is your first name?")) << d.term;
+    ASSERT_TRUE(t.waitfor("Please enter your first name:")) << d.term;
     t.type("Ann\r");
     ASSERT_TRUE(t.waitfor("Another card (y,N)?")) << d.term;
     t.endinput();
@@ -307,10 +307,14 @@ TEST(Invocation, ATerminalThatCannotPlaceTheCursorPlaysPlain) {
                                  d.is + "), so the game is told in plain lines.\r\n"))
         << said;
     EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
-    EXPECT_NE(said.find("What is your first name?\r\nAnn\r\nRound 1. The pot is $25.\r\n"),
+    EXPECT_NE(said.find("Please enter your first name:\r\nAnn\r\nEveryone starts with $5000; the "
+                        "ante is $5.\r\nRound 1. The pot is $25.\r\n"),
               std::string::npos)
         << said;
-    EXPECT_TRUE(said.ends_with("Ann leaves the table with $4,995 after 1 round (-5).\r\n")) << said;
+    EXPECT_TRUE(std::regex_search(
+        said, std::regex(
+                  R"(Ann leaves the table with \$4,995 after 1 round \(-5\); deal [0-9]+\.\r\n$)")))
+        << said;
   }
 }
 

@@ -62,13 +62,16 @@ std::vector<seatmoney> toldmoney(const std::string& told) {
   return rounds;
 }
 
-// The message of each showdown, in order.
+// The message of each showdown, in order; a comeback told in words as the
+// table's message says it.
 std::vector<std::string> outcomes(const std::string& out) {
   const std::regex outcome(
-      "[A-Za-z]+ is the winner\\.|Re-deal\\.\\.\\.|[A-Za-z]+ will keep him honest\\.");
+      "[A-Za-z]+ is the winner\\.|Re-deal\\.\\.\\.|[A-Za-z]+ will keep him honest\\.|"
+      "[A-Za-z]+ comes back in against [A-Za-z]+\\.");
+  const std::regex toldcomeback(" comes back in against [A-Za-z]+\\.");
   std::vector<std::string> found;
   for (std::sregex_iterator i(out.begin(), out.end(), outcome), end; i != end; ++i)
-    found.push_back(i->str());
+    found.push_back(std::regex_replace(i->str(), toldcomeback, " will keep him honest."));
   return found;
 }
 
@@ -126,16 +129,48 @@ TEST(Plain, TellsTheMoneyAndTheWinnersOfTheTable) {
   }
 }
 
+// What plain play says that the table shows or a listener could not infer,
+// each in the lines around it.
+TEST(Plain, SaysTheStakesTheDecisionsTheSixthCardAndTheCarriedPot) {
+  const struct {
+    const char* name;
+    std::int16_t deal;
+    std::string keys, lines;
+  } games[] = {
+      {"the stakes before round 1", 1335, "Ann\nn\nn\n",
+       "Please enter your first name:\nEveryone starts with $5000; the ante is $5.\nRound 1. The "
+       "pot is $25.\n"},
+      {"the sixth card makes a lower card wild", 17, "Ann\ny\nn\n",
+       "Wild: three of clubs.\nYour hand: three of a kind, king.\n"
+       "Sam stays in.\nFred stays in.\nJoe stays in.\nEnglebert stays in.\n"
+       "Another card (y,N)?\nYou stay in.\nYour sixth card: two of clubs.\nWild: two of clubs.\n"
+       "Ann is in: "},
+      {"a fold, and a re-deal carrying the pot", 2684, "Ann\nn\ny\nn\n",
+       "Another card (y,N)?\nYou fold.\nAnn folded: "},
+      {"the re-deal's pot in the next round", 2684, "Ann\nn\ny\nn\n",
+       "Re-deal... The pot of $25 carries over.\nMoney: Ann $4995, Sam $4995, Fred $4995, Joe "
+       "$4995, Englebert $4995.\nAnother hand? (Y,N):\nRound 2. The pot is $50.\n"},
+      {"the summary names the deal", 2684, "Ann\nn\nn\n",
+       "Another hand? (Y,N):\nAnn leaves the table with $4,995 after 1 round (-5); deal 2684.\n"},
+  };
+  for (const auto& g : games) {
+    const std::string told = played(g.keys, g.deal, true);
+    EXPECT_NE(told.find(g.lines), std::string::npos) << g.name << ":\n" << told;
+    // The terminal or the file of answers holds them: they are not said.
+    EXPECT_EQ(told.find("You answer"), std::string::npos) << g.name;
+  }
+}
+
 TEST(Plain, TheLongGameReachesTheEndsOfTheRanges) {
   // The game the test above plays last, for what it covers.
   const std::string told = played("Ann\n" + repeated("y\ny\n", 60) + "n\n", 4, true);
   EXPECT_NE(told.find("The pot is $4294967295."), std::string::npos);
   EXPECT_NE(told.find("$-2147483648"), std::string::npos);
-  EXPECT_NE(told.find("will keep him honest."), std::string::npos);
+  EXPECT_NE(told.find(" comes back in against "), std::string::npos);
   EXPECT_NE(told.find("Re-deal..."), std::string::npos);
   EXPECT_TRUE(
       told.ends_with("Another hand? (Y,N):\nAnn leaves the table with $2,147,483,107 after 61 "
-                     "rounds (+2,147,478,107).\n"));
+                     "rounds (+2,147,478,107); deal 4.\n"));
 }
 
 }  // namespace

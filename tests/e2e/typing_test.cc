@@ -139,7 +139,7 @@ TEST(Typing, ANulInTheNameShowsAsAQuestionMark) {
   ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
   t.type("n\r");
   EXPECT_EQ(t.waitexit(), 0);
-  EXPECT_NE(t.screen().find("?Bob leaves the table with $4,995 after 1 round (-5)."),
+  EXPECT_NE(t.screen().find("?Bob leaves the table with $4,995 after 1 round (-5); deal "),
             std::string::npos)
       << t.screen();
 }

@@ -144,6 +144,10 @@ async function play(browser, url, game) {
   const last = await page.evaluate(readscreen);
   check(differences(expected[steps.length], last).length === 0, `${label}: the screen once the game ended`,
     differences(expected[steps.length], last));
+  // The log asks as the table does, says the answers the terminal's echo shows, and ends with the summary.
+  const logged = await page.$$eval('#log > *', (lines) => lines.map((l) => l.textContent));
+  check(logged[0] === prompts[0] && logged.includes(`You answer ${game.answer}.`)
+    && logged.at(-1).endsWith(`; deal ${game.deal}.`), `${label}: the log asks, answers and sums up`, logged.slice(-3));
   if (game.phone) {
     const named = (await accessibilitynodes(page)).some((n) => n.role === 'button' && n.name === 'Play again');
     check(named, `${label}: Play again has its name`);
@@ -242,7 +246,11 @@ async function accessible(browser, url) {
   check(['y yes', 'n no', 'Backspace', 'Enter'].every((name) => buttons.includes(name))
     && keys.join() === 'y,n,Backspace,Enter',
     'the keys have names, and each its shortcut', [JSON.stringify(buttons), keys.join()]);
-  const told = nodes.filter((n) => (n.name ?? '').includes('Please enter'));
+  // The log asks for the name in the table's words: only the nodes outside it count.
+  const outside = [];
+  const walk = (node) => { if (node.role !== 'log') { outside.push(node); (node.children ?? []).forEach(walk); } };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  const told = outside.filter((n) => (n.name ?? '').includes('Please enter'));
   check(told.length === 0, 'the terminal\'s rows are not in the accessibility tree',
     told.map((n) => JSON.stringify(n.name)));
   const line = 'Sam is the winner.';
