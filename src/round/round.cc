@@ -28,6 +28,7 @@ bool goon() {
 }
 
 roundwatcher watcher = goon;
+std::int32_t rounds = 0;
 
 }  // namespace
 
@@ -163,10 +164,14 @@ roundwatcher setroundwatcher(roundwatcher w) {
   return old;
 }
 
-std::int32_t playguts() {
+std::int32_t roundnumber() {
+  return rounds;
+}
+
+std::int32_t playguts(std::int32_t played) {
   // The first round is always played.
   char again = ' ';
-  std::int32_t rounds = 0;
+  rounds = played;
   while (again != 'n' && again != 'N') {
     ++rounds;
     if (!playround(again)) break;

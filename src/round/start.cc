@@ -29,21 +29,38 @@ std::int16_t discards(std::time_t timer) {
   return static_cast<std::int16_t>((timer % cycle + cycle) % cycle);
 }
 
-int start(timesource clock, const settings& game) {
-  const inforce held(game);
-  openconsole();
-  openscreen();
+namespace {
+
+// A new game: the random sequence moved on to its deal and the user named;
+// false when the input ends at the name prompt.
+bool newgame(timesource clock, const settings& game) {
   // Every run starts from the generator's fixed state: the clock only picks
   // one of 5003 places in the sequence to start playing from.
   const std::int16_t count = game.deal ? *game.deal : discards(clock());
   for (std::int16_t i = 1; i <= count; ++i) randomnumber();
-  wild.loweston();
   askname();
   std::size_t length = 0;
-  if (!readname(tempname, length)) return 0;
+  if (!readname(tempname, length)) return false;
   player[1].rename({tempname.data(), length});
+  return true;
+}
+
+}  // namespace
+
+int start(timesource clock, const settings& game) {
+  const inforce held(game);
+  openconsole();
+  openscreen();
+  wild.loweston();
+  if (game.resumed) {
+    restore(*game.resumed);
+  } else if (!newgame(clock, game)) {
+    return 0;
+  }
   for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
-  leavetable(playguts());
+  const std::int32_t played = game.resumed ? game.resumed->rounds : 0;
+  roundsplayed(played);
+  leavetable(playguts(played));
   return 0;
 }
 

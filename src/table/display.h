@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cards/hand.h"
+#include "state/kept.h"
 #include "table/narration.h"
 
 namespace guts {
@@ -66,6 +67,17 @@ std::string namelinetext(const hand& h);
 // The one line that sums up a game once it is over: the user's money at the
 // end after so many rounds, and its change since the start.
 std::string farewell(const hand& user, std::int32_t rounds);
+// The line that offers a game kept: the user's name, money and rounds as
+// the farewell says them.
+std::string keptline(const kept& k);
+// The question that follows it; "n" declines, anything else goes on.
+inline constexpr std::string_view keptquestion = "Go on with it? (Y,N):";
+// Offers a game kept, at the top of the screen.
+void askkept(const kept& k);
+// The game goes on after the rounds a game kept had played: the next round
+// is told as the one after them.
+void roundsplayed(std::int32_t rounds);
+
 // The game over: on a terminal, the colours off and the cursor shown on a
 // fresh line below the table, then that line. Nothing into a pipe or a file.
 void leavetable(std::int32_t rounds);

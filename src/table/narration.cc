@@ -182,6 +182,11 @@ void narration::askanother() const {
   say(std::string(handquestion));
 }
 
+void narration::askkept(const std::string& line) const {
+  say(line);
+  say(std::string(keptquestion));
+}
+
 void narration::farewell(std::string_view line) const {
   say(std::string(line));
 }

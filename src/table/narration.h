@@ -59,6 +59,8 @@ class narration {
   // What the settlement moved, then every seat's money.
   void settled();
   void askanother() const;
+  // A game kept offered: the line that says what it is, and the question.
+  void askkept(const std::string& line) const;
   void farewell(std::string_view line) const;
 
  private:
