@@ -190,7 +190,9 @@ async function unreadable(browser, url) {
   for (const [what, text] of Object.entries(entries)) {
     await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, text);
     await page.reload();
-    await at(page, 'What is your first name?');
+    // The name prompt, or (wrongly) the offer to go on.
+    await page.waitForFunction((g) => [...document.querySelectorAll('#log > p')]
+      .some((l) => l.textContent === g || l.textContent === 'What is your first name?'), { timeout }, goon);
     const said = await note(page);
     const aside = await stored(page, 'guts-game-set-aside');
     check(/cannot be read/.test(said) && !(await told(page)).includes(goon) && aside === text
