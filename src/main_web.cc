@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <optional>
 
+#include "cards/rules.h"
 #include "platform/console.h"
 #include "platform/standardout.h"
 #include "platform/tty.h"
@@ -100,7 +102,10 @@ int main() {
   if (!k) guts::tty::begin();
   const int status = guts::start(guts::calendartime, game);
   guts::tty::end();
-  if (guts::roundnumber() > 0) guts::page::finished(guts::roundnumber(), guts::player[1].money);
+  if (guts::roundnumber() > 0) {
+    guts::page::finished(guts::roundnumber(),
+                         std::int64_t{guts::player[1].money} - guts::rules::startingmoney);
+  }
   guts::page::ended(status);
   return status;
 }

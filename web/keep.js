@@ -65,8 +65,8 @@ const keep = (() => {
   });
 
   // The records: games finished, rounds played, the best and the worst
-  // finish against the start; empty when none are kept or they cannot be read.
-  const start = 5000;
+  // finish (the money at the end less the money at the start); none when
+  // none are kept or they cannot be read.
   const tally = () => {
     try {
       const r = JSON.parse(read(recordskey));
@@ -110,11 +110,10 @@ const keep = (() => {
         if (only) remove(gamekey);
         mine = false;
       },
-      finished(rounds, money) {
+      finished(rounds, finish) {
         if (mine) remove(gamekey);
         mine = false;
         const was = tally() ?? { games: 0, rounds: 0, best: -Infinity, worst: Infinity };
-        const finish = money - start;
         const r = { games: was.games + 1, rounds: was.rounds + rounds,
           best: Math.max(was.best, finish), worst: Math.min(was.worst, finish) };
         write(recordskey, JSON.stringify(r));

@@ -151,7 +151,7 @@ async function refused(browser, url) {
   await at(page, 'What is your first name?');
   await type(page, 'Ann\r');
   await rounds(page, ['y']);
-  check(/cannot keep|does not let the page keep/.test(await note(page)), 'storage that throws: the game plays, and the page says it cannot keep it',
+  check(/does not let the page keep/.test(await note(page)), 'storage that throws: the game plays, and the page says it cannot keep it',
     [await note(page)]);
   check(wrong(problems).length === 0, 'storage that throws: no console error', problems);
   await context.close();
@@ -199,6 +199,20 @@ async function unreadable(browser, url) {
       && await stored(page) === null, `a kept game ${what} is set aside, said in one line, and a new game starts`,
     [said, String(aside)]);
   }
+  // The end of the input at the offer leaves the game kept; n forgets it.
+  await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
+  await page.reload();
+  await at(page, goon);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('d');
+  await page.keyboard.up('Control');
+  await page.waitForSelector('#over:not([hidden])', { timeout });
+  check(await stored(page) === kim, 'the end of the input at the offer ends the page\'s game, the kept one still kept');
+  await page.reload();
+  await at(page, goon);
+  await type(page, 'n\r');
+  await at(page, 'What is your first name?');
+  check(await stored(page) === null, '"n" to the offer starts a new game at the name prompt and forgets the kept one');
   await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
   await page.goto(url + '?deal=bad');
   await page.waitForSelector('#refused:not([hidden])', { timeout });

@@ -44,7 +44,7 @@ EM_JS(void, pageplaying, (int deal, const char* glyphs, int length), {
 
 EM_JS(void, pageended, (int status), { Module.page.ended(status); });
 
-EM_JS(void, pagefinished, (int rounds, int money), { Module.page.finished(rounds, money); });
+EM_JS(void, pagefinished, (int rounds, double change), { Module.page.finished(rounds, change); });
 
 // The text of a method of the page for an argument, at most longest bytes
 // of it: a longer one is cut.
@@ -118,8 +118,9 @@ void forget() {
   tell("forget", "");
 }
 
-void finished(std::int32_t rounds, std::int32_t money) {
-  pagefinished(rounds, money);
+void finished(std::int32_t rounds, std::int64_t change) {
+  // A JavaScript number holds any change exactly.
+  pagefinished(rounds, static_cast<double>(change));
 }
 
 void ended(int status) {

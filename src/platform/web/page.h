@@ -58,10 +58,10 @@ void setaside();
 // Forgets the kept game.
 void forget();
 
-// Tells the page that the game has ended for good after that many rounds
-// with that money: it forgets the game if it kept it, and counts it in the
-// player's records.
-void finished(std::int32_t rounds, std::int32_t money);
+// Tells the page that the game has ended for good after that many rounds,
+// the user's money changed by that much since the start: it forgets the
+// game if it kept it, and counts it in the player's records.
+void finished(std::int32_t rounds, std::int64_t change);
 
 // Tells the page that the game has ended, with its exit status.
 void ended(int status);
