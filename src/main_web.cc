@@ -58,6 +58,28 @@ void playing(const guts::settings& game) {
   guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name);
 }
 
+// A page opened where a game is kept offers it: on yes the game goes on,
+// with the address's own settings over its own, else a new game of the clock
+// is played and the kept one forgotten. False when the input ends at the
+// offer: the game stays kept.
+bool offer(guts::settings& game) {
+  const std::optional<guts::kept> k = keptgame();
+  if (!k) return true;
+  if (!guts::page::asked("fast")) game.fast = k->fast;
+  if (!guts::page::asked("glyphs")) game.glyphs = k->glyphs;
+  game.deal = k->deal;
+  playing(game);
+  const std::optional<bool> yes = goon(*k, game);
+  if (!yes) return false;
+  if (*yes) {
+    game.resumed = k;
+  } else {
+    guts::page::forget();
+    game.deal.reset();
+  }
+  return true;
+}
+
 }  // namespace
 
 int main() {
@@ -73,34 +95,16 @@ int main() {
   }
   guts::settings game = page.game;
   game.narration = guts::page::narrate;
-  // The address's own settings win over the kept game's.
-  std::optional<guts::kept> k = game.deal ? std::nullopt : keptgame();
-  if (k && !guts::page::asked("fast")) game.fast = k->fast;
-  if (k && !guts::page::asked("glyphs")) game.glyphs = k->glyphs;
-  std::optional<bool> resumed;
-  if (k) {
-    game.deal = k->deal;
+  guts::tty::begin();
+  int status = 0;
+  // An address that names a deal plays it, whatever is kept.
+  if (game.deal || offer(game)) {
+    if (!game.deal) game.deal = guts::discards(guts::calendartime());
+    inplay = guts::keptnow(0, *game.deal, game.glyphs, game.fast);
+    guts::setroundwatcher(keepround);
     playing(game);
-    guts::tty::begin();
-    resumed = goon(*k, game);
-    if (!resumed) {
-      guts::tty::end();
-      guts::page::ended(0);
-      return 0;
-    }
-    if (*resumed) {
-      game.resumed = k;
-    } else {
-      guts::page::forget();
-      game.deal = std::nullopt;
-    }
+    status = guts::start(guts::calendartime, game);
   }
-  if (!game.deal) game.deal = guts::discards(guts::calendartime());
-  inplay = guts::keptnow(0, *game.deal, game.glyphs, game.fast);
-  guts::setroundwatcher(keepround);
-  if (!resumed || !*resumed) playing(game);
-  if (!k) guts::tty::begin();
-  const int status = guts::start(guts::calendartime, game);
   guts::tty::end();
   if (guts::roundnumber() > 0) {
     guts::page::finished(guts::roundnumber(),
