@@ -8,7 +8,7 @@
 // with storage of its own.
 //
 //   node keep.mjs WEBDIR SITE
-import { check, open, prompts, readscreen, differences, session, shown, timeout, type, phone } from './harness.mjs';
+import { check, differences, open, phone, prompts, readscreen, session, timeout, type } from './harness.mjs';
 
 const [webdir, site] = process.argv.slice(2);
 const desk = { width: 900, height: 760 };
@@ -248,8 +248,8 @@ async function records(browser, url) {
   const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
   const want = `In this browser: 2 games finished, 3 rounds played; best finish ${signed(Math.max(...finishes))},`
     + ` worst ${signed(Math.min(...finishes))}.`;
-  const shown_ = await page.$eval('#records', (r) => (r.hidden ? '' : r.textContent));
-  check(shown_.startsWith(want), 'the records after two finished games show under the terminal', [shown_, want]);
+  const showing = await page.$eval('#records', (r) => (r.hidden ? '' : r.textContent));
+  check(showing.startsWith(want), 'the records after two finished games show under the terminal', [showing, want]);
   const size = await page.$eval('#forget', (b) => [b.offsetWidth, b.offsetHeight]);
   check(size[0] >= 44 && size[1] >= 44, 'Forget my records is at least 44 by 44 on a touch screen', [String(size)]);
   await page.click('#forget');
