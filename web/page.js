@@ -5,7 +5,8 @@
 // terminal, hands the game what the address asks for, shows the deal or why
 // the address cannot be played, keeps the game told in words for screen
 // readers, fits the terminal to the screen and offers another game once one
-// has ended. A service worker (sw.js) keeps the files for offline play.
+// has ended; keep.js keeps the game between visits. A service worker
+// (sw.js) keeps the files for offline play.
 'use strict';
 
 (() => {
@@ -140,7 +141,7 @@
       },
       asked(name) { return new URLSearchParams(location.search).get(name); },
       playing(deal, glyphs) {
-        if (glyphs === 'cp437') decode = cp437;
+        decode = glyphs === 'cp437' ? cp437 : (bytes) => bytes;
         const again = new URLSearchParams(location.search);
         again.set('deal', deal);
         element('number').textContent = deal;
@@ -172,6 +173,7 @@
         });
       },
     };
+    Object.assign(page, keep.game()); // web/keep.js
     createGuts({ page, print: console.log, printErr: console.error });
   }
 
@@ -201,5 +203,5 @@
     navigator.serviceWorker.register('sw.js')
       .catch((e) => console.warn('the page will not play offline:', e.message));
   }
-  play();
+  keep.ready.then(play);
 })();

@@ -108,11 +108,6 @@ class asking {
   }
 };
 
-// The white space of formatted input in the classic locale.
-constexpr bool iswhite(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Skips white space; false when the input ends or fails first. Nothing is
 // read either once the output can no longer be written, as into a pipe whose
 // reader has gone while SIGPIPE is ignored: nobody sees that game any more,

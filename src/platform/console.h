@@ -12,6 +12,12 @@ namespace guts {
 // itself; otherwise the input is read as it comes.
 void openconsole();
 
+// The white space of formatted input in the classic locale, which ends a
+// name and which an answer skips.
+constexpr bool iswhite(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 // Reads an answer: the next character that is not white space (blank, tab,
 // line end). Whatever follows it stays in the input for the next read.
 // False at end of input or on a read error, and when the output can no

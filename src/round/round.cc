@@ -30,6 +30,7 @@ bool goon() {
 }
 
 roundwatcher watcher = goon;
+std::int32_t rounds = 0;
 
 // A question after its pause; the cursor waits where it will come meanwhile.
 void ask(question q, std::chrono::seconds wait) {
@@ -187,11 +188,15 @@ roundwatcher setroundwatcher(roundwatcher w) {
   return old;
 }
 
-std::int32_t playguts() {
+std::int32_t roundnumber() {
+  return rounds;
+}
+
+std::int32_t playguts(std::int32_t played) {
   // The first round is always played.
   char again = ' ';
-  std::int32_t rounds = 0;
-  audience().seated();
+  rounds = played;
+  audience().seated(played);
   while (again != 'n' && again != 'N') {
     ++rounds;
     if (!playround(again)) break;

@@ -10,8 +10,12 @@
 namespace guts {
 
 // Plays rounds until the user declines another hand or the input ends; the
-// number of rounds begun, the one the input ended in included.
-std::int32_t playguts();
+// number of rounds begun, the one the input ended in included, counted on
+// from the rounds a game kept had played.
+std::int32_t playguts(std::int32_t played = 0);
+
+// The number of the round in play, from 1.
+std::int32_t roundnumber();
 
 // Plays one round; again receives the answer to "Another hand?". False when
 // the input ended before the round was over, or the watcher ended the game.

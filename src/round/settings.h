@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/glyphs.h"
+#include "state/kept.h"
 #include "table/display.h"
 #include "terminal/background.h"
 
@@ -42,6 +43,8 @@ struct settings {
   // Where the game is told in words beside the table as well (or in place
   // of standard output when plain); none by default.
   narrator narration = nullptr;
+  // A game kept that goes on, in place of a new one at the name prompt.
+  std::optional<kept> resumed;
 };
 
 // The settings in force on the game's output and the pauses for as long as

@@ -30,23 +30,38 @@ std::int16_t discards(std::time_t timer) {
   return static_cast<std::int16_t>((timer % cycle + cycle) % cycle);
 }
 
+namespace {
+
+// A new game: the random sequence moved on to its deal and the user named;
+// false when the input ends at the name prompt.
+bool newgame(std::int16_t deal) {
+  // Every run starts from the generator's fixed state: the clock only picks
+  // one of 5003 places in the sequence to start playing from.
+  for (std::int16_t i = 1; i <= deal; ++i) randomnumber();
+  audience().ask(question::name);
+  std::size_t length = 0;
+  if (!readname(tempname, length)) return false;
+  audience().answered({tempname.data(), length});
+  player[1].rename({tempname.data(), length});
+  return true;
+}
+
+}  // namespace
+
 int start(timesource clock, const settings& game) {
   const inforce held(game);
   openconsole();
   audience().opened();
-  // Every run starts from the generator's fixed state: the clock only picks
-  // one of 5003 places in the sequence to start playing from.
-  const std::int16_t count = game.deal ? *game.deal : discards(clock());
-  for (std::int16_t i = 1; i <= count; ++i) randomnumber();
   wild.loweston();
-  audience().ask(question::name);
-  std::size_t length = 0;
-  if (!readname(tempname, length)) return 0;
-  audience().answered({tempname.data(), length});
-  player[1].rename({tempname.data(), length});
+  const std::int16_t deal = game.deal ? *game.deal : discards(clock());
+  if (game.resumed) {
+    restore(*game.resumed);
+  } else if (!newgame(deal)) {
+    return 0;
+  }
   for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
-  const std::int32_t rounds = playguts();
-  audience().leaves(farewell(player[1], rounds, count));
+  const std::int32_t rounds = playguts(game.resumed ? game.resumed->rounds : 0);
+  audience().leaves(farewell(player[1], rounds, deal));
   return 0;
 }
 

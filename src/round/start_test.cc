@@ -7,9 +7,12 @@
 
 #include "cards/random.h"
 #include "state/game.h"
+#include "state/kept.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"
+#include "support/freshstate.h"
+#include "table/display.h"
 #include "terminal/anscolor.h"
 
 namespace guts {
@@ -110,6 +113,36 @@ TEST_F(Start, ALongNameKeepsNineteenCharactersAndLeavesNoneBehind) {
   run(0, "abcdefghijklmnopqrstuvwxy\ny\nn\n");
   EXPECT_STREQ(player[1].name.data(), "abcdefghijklmnopqrs");
   EXPECT_EQ(player[1].playing, 1);  // the y after the word kept the user in
+}
+
+// The game as the page keeps it at the end of the third round.
+kept third;
+bool keepthird() {
+  if (roundnumber() == 3) third = keptnow(3, 17, glyphset::unicode, false);
+  return true;
+}
+
+TEST_F(Start, AGameKeptAfterThreeRoundsPlaysItsFourthAsIfLeftAlone) {
+  setroundwatcher(keepthird);
+  const std::string straight = run(17, "Ann\ny\ny\nn\nY\ny\ny\ny\nn\n");
+  const std::int32_t money = player[1].money;
+  setroundwatcher(nullptr);
+  testing::freshstate();
+  settings again;
+  again.resumed = third;
+  capture io("y\nn\n");
+  start(fixedclock, again);
+  const std::string resumed = io.take();
+  ASSERT_TRUE(resumed.starts_with(screen));
+  std::size_t fourth = 0;
+  for (int round = 1; round <= 3; ++round)
+    fourth = straight.find(handquestion, fourth) + handquestion.size() + 1;
+  EXPECT_EQ(testing::visible(resumed.substr(screen.size())),
+            testing::visible(straight.substr(fourth)));
+  EXPECT_EQ(player[1].money, money);
+  EXPECT_STREQ(player[1].name.data(), "Ann");
+  EXPECT_STREQ(player[5].name.data(), "Englebert");
+  EXPECT_EQ(roundnumber(), 4);
 }
 
 }  // namespace

@@ -29,6 +29,15 @@ std::string grouped(std::int64_t amount) {
   return digits;
 }
 
+// Money after so many rounds, and its change since the start: "$4,855 after
+// 12 rounds (-145)".
+std::string standing(std::int32_t money, std::int32_t rounds) {
+  const std::int64_t change = std::int64_t{money} - rules::startingmoney;
+  const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
+  return (money < 0 ? "$-" : "$") + grouped(money) + " after " + std::to_string(rounds) +
+         (rounds == 1 ? " round (" : " rounds (") + changed + ")";
+}
+
 // The one line that names a window too small for the table.
 std::string sizenotice(tty::size s) {
   return "guts needs " + std::to_string(tablecolumns) + 'x' + std::to_string(tablerows) +
@@ -110,12 +119,12 @@ std::string namelinetext(const hand& h) {
 }
 
 std::string farewell(const hand& user, std::int32_t rounds, std::int16_t deal) {
-  const std::int64_t change = std::int64_t{user.money} - rules::startingmoney;
-  const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
-  const std::string money = (user.money < 0 ? "$-" : "$") + grouped(user.money);
-  return shownname(user) + " leaves the table with " + money + " after " + std::to_string(rounds) +
-         (rounds == 1 ? " round (" : " rounds (") + changed + "); deal " + std::to_string(deal) +
-         ".";
+  return shownname(user) + " leaves the table with " + standing(user.money, rounds) + "; deal " +
+         std::to_string(deal) + ".";
+}
+
+std::string keptline(const kept& k) {
+  return printable(k.named()) + "'s game is kept, with " + standing(k.money[1], k.rounds) + ".";
 }
 
 void table::opened() {
@@ -142,7 +151,17 @@ void table::ask(question q) {
     case question::hand:
       gameout << yellow << handquestion << ' ';
       break;
+    case question::kept:
+      // Below the line that offers the game kept.
+      locate(1, 2);
+      gameout << keptquestion << ' ';
+      break;
   }
+}
+
+void table::offered(const kept& k) {
+  locate(1, 1);
+  gameout << keptline(k);
 }
 
 void table::newround() {

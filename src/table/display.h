@@ -55,6 +55,9 @@ std::string namelinetext(const hand& h);
 // The one line that sums up a game once it is over: the user's money at the
 // end after so many rounds, its change since the start, and the deal played.
 std::string farewell(const hand& user, std::int32_t rounds, std::int16_t deal);
+// The line that offers a game kept: the user's name, money and rounds as
+// the farewell says them.
+std::string keptline(const kept& k);
 
 // The words of the messages and questions, which the table and the
 // narration both say.
@@ -64,6 +67,8 @@ inline constexpr std::string_view winnerwords = " is the winner.";
 inline constexpr std::string_view redealwords = "Re-deal...";
 inline constexpr std::string_view cardquestion = "Another card (y,N)?";
 inline constexpr std::string_view handquestion = "Another hand? (Y,N):";
+// The question after the line that offers a game kept; "n" declines.
+inline constexpr std::string_view keptquestion = "Go on with it? (Y,N):";
 
 // The table on the screen. The screen is cleared in light gray at the start
 // (a window too small for the table is named and waited on until it has
@@ -79,7 +84,9 @@ class table final : public view {
   void ask(question q) override;
   // The console's echo shows the answer already.
   void answered(std::string_view) override {}
-  void seated() override {}
+  void seated(std::int32_t) override {}
+  // At the top of a cleared screen, its question below it.
+  void offered(const kept& k) override;
   void newround() override;
   void dealt() override;
   void staysin(std::int16_t seat) override;

@@ -110,7 +110,8 @@ void narration::opened() {
 }
 
 void narration::ask(question q) {
-  constexpr std::array<std::string_view, 3> asked = {namequestion, cardquestion, handquestion};
+  constexpr std::array<std::string_view, 4> asked = {namequestion, cardquestion, handquestion,
+                                                     keptquestion};
   say(std::string(asked[static_cast<std::size_t>(q)]));
 }
 
@@ -118,9 +119,16 @@ void narration::answered(std::string_view answer) {
   if (answers) say("You answer " + printable(answer) + ".");
 }
 
-void narration::seated() {
-  say("Everyone starts with " + amount(rules::startingmoney) + "; the ante is " +
-      amount(rules::ante) + ".");
+void narration::seated(std::int32_t played) {
+  round = played;
+  if (played == 0) {
+    say("Everyone starts with " + amount(rules::startingmoney) + "; the ante is " +
+        amount(rules::ante) + ".");
+  }
+}
+
+void narration::offered(const kept& k) {
+  say(keptline(k));
 }
 
 void narration::newround() {

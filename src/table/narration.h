@@ -43,7 +43,9 @@ class narration final : public view {
   void ask(question q) override;
   void answered(std::string_view answer) override;
   // Everyone's money and the ante before the first round.
-  void seated() override;
+  // Or, for a game kept, the round it goes on from.
+  void seated(std::int32_t played) override;
+  void offered(const kept& k) override;
   void newround() override;
   // The round, the pot and the user's cards, wild cards and hand.
   void dealt() override;

@@ -124,7 +124,7 @@ TEST_F(Narration, EachEventInItsOwnWords) {
   };
   const told cases[] = {
       {"seated",
-       [] { audience().seated(); },
+       [] { audience().seated(0); },
        {"Everyone starts with $5000; the ante is $5."},
        {"Everyone starts with $5000; the ante is $5."}},
       {"the name asked",

@@ -17,7 +17,8 @@ class everyone final : public view {
   void ready(question q) override { each(&view::ready, q); }
   void ask(question q) override { each(&view::ask, q); }
   void answered(std::string_view answer) override { each(&view::answered, answer); }
-  void seated() override { each(&view::seated); }
+  void seated(std::int32_t played) override { each(&view::seated, played); }
+  void offered(const kept& k) override { each(&view::offered, k); }
   void newround() override { each(&view::newround); }
   void dealt() override { each(&view::dealt); }
   void staysin(std::int16_t seat) override { each(&view::staysin, seat); }

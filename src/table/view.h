@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "state/game.h"
+#include "state/kept.h"
 
 namespace guts {
 
@@ -19,7 +20,7 @@ namespace guts {
 using narrator = void (*)(std::string_view line);
 
 // The questions the game asks.
-enum class question : std::uint8_t { name, card, hand };
+enum class question : std::uint8_t { name, card, hand, kept };
 
 // What a settlement moved: each seat's money after it less before it, by
 // seat number; what the winner took is positive, what the others paid into
@@ -42,8 +43,11 @@ class view {
   virtual void ask(question q) = 0;
   // What the user answered, as read (a key, or the name).
   virtual void answered(std::string_view answer) = 0;
-  // The seats are named and the first round is about to be dealt.
-  virtual void seated() = 0;
+  // The seats are named and the round after those played is about to be
+  // dealt: the first, or the next of a game kept.
+  virtual void seated(std::int32_t played) = 0;
+  // A game kept is offered, before its question.
+  virtual void offered(const kept& k) = 0;
   virtual void newround() = 0;
   // The table after the deal; the user's hand is analysed.
   virtual void dealt() = 0;

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <limits>
+
 // Each call goes to the page's object that the game's module was made with
 // (Module.page); its methods are web/page.js's.
 namespace {
@@ -19,15 +22,16 @@ EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
   return keys.length;
 });
 
-// The length in bytes of the address's value for a name, -1 for none.
-EM_JS(int, pageaskedlength, (const char* name), {
-  const asked = Module.page.asked(UTF8ToString(name));
-  return asked == null ? -1 : lengthBytesUTF8(asked);
+// The length in bytes of the text a method of the page gives for an
+// argument, -1 for none.
+EM_JS(int, pagetextlength, (const char* method, const char* argument), {
+  const text = Module.page[UTF8ToString(method)](UTF8ToString(argument));
+  return text == null ? -1 : lengthBytesUTF8(text);
 });
 
-// The value itself, into room bytes with the null that ends it.
-EM_JS(void, pageasked, (const char* name, char* into, int room),
-      { stringToUTF8(Module.page.asked(UTF8ToString(name)), into, room); });
+// The text itself, into room bytes with the null that ends it.
+EM_JS(void, pagetext, (const char* method, const char* argument, char* into, int room),
+      { stringToUTF8(Module.page[UTF8ToString(method)](UTF8ToString(argument)), into, room); });
 
 // Text goes to the page as a JS string, read as UTF-8.
 EM_JS(void, pagetell, (const char* method, const char* text, int length), {
@@ -39,6 +43,25 @@ EM_JS(void, pageplaying, (int deal, const char* glyphs, int length), {
 });
 
 EM_JS(void, pageended, (int status), { Module.page.ended(status); });
+
+EM_JS(void, pagefinished, (int rounds, double change), { Module.page.finished(rounds, change); });
+
+// The text of a method of the page for an argument, at most longest bytes
+// of it: a longer one is cut.
+std::optional<std::string> fetched(const char* method, std::string_view argument,
+                                   int longest = std::numeric_limits<int>::max()) {
+  const std::string key(argument);
+  const int length = std::min(pagetextlength(method, key.c_str()), longest);
+  if (length < 0) return std::nullopt;
+  std::string value(static_cast<std::size_t>(length) + 1, '\0');
+  pagetext(method, key.c_str(), value.data(), length + 1);
+  value.resize(static_cast<std::size_t>(length));
+  return value;
+}
+
+void tell(const char* method, std::string_view text) {
+  pagetell(method, text.data(), static_cast<int>(text.size()));
+}
 
 }  // namespace
 
@@ -61,17 +84,11 @@ void sleep(std::int32_t milliseconds) {
 }
 
 std::optional<std::string> asked(std::string_view name) {
-  const std::string key(name);
-  const int length = pageaskedlength(key.c_str());
-  if (length < 0) return std::nullopt;
-  std::string value(static_cast<std::size_t>(length) + 1, '\0');
-  pageasked(key.c_str(), value.data(), length + 1);
-  value.resize(static_cast<std::size_t>(length));
-  return value;
+  return fetched("asked", name);
 }
 
 void refused(std::string_view problem) {
-  pagetell("refused", problem.data(), static_cast<int>(problem.size()));
+  tell("refused", problem);
 }
 
 void playing(std::int16_t deal, std::string_view glyphs) {
@@ -79,7 +96,31 @@ void playing(std::int16_t deal, std::string_view glyphs) {
 }
 
 void narrate(std::string_view line) {
-  pagetell("narrate", line.data(), static_cast<int>(line.size()));
+  tell("narrate", line);
+}
+
+std::optional<std::string> keptgame() {
+  // A kept game is far shorter: a longer text is none of the game's, and
+  // cut, it takes none of the game's memory.
+  constexpr int longest = 4096;
+  return fetched("kept", "", longest);
+}
+
+void keep(std::string_view text) {
+  tell("keep", text);
+}
+
+void setaside() {
+  tell("setaside", "");
+}
+
+void forget() {
+  tell("forget", "");
+}
+
+void finished(std::int32_t rounds, std::int64_t change) {
+  // A JavaScript number holds any change exactly.
+  pagefinished(rounds, static_cast<double>(change));
 }
 
 void ended(int status) {

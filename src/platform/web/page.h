@@ -45,8 +45,23 @@ void playing(std::int16_t deal, std::string_view glyphs);
 // Adds one line of the game told in words to the page's log, which screen readers read.
 void narrate(std::string_view line);
 
-// Adds one line of the game told in words to the page's log, which screen readers read.
-void narrate(std::string_view line);
+// The game the page keeps for this site, as the text keep gave it; none
+// when none is kept, when storage is refused, or when another tab plays it.
+std::optional<std::string> keptgame();
+
+// Keeps the text of the game in play in place of the one kept, whole.
+void keep(std::string_view text);
+
+// Sets the kept game aside, as one that cannot be read, and says so.
+void setaside();
+
+// Forgets the kept game.
+void forget();
+
+// Tells the page that the game has ended for good after that many rounds,
+// the user's money changed by that much since the start: it forgets the
+// game if it kept it, and counts it in the player's records.
+void finished(std::int32_t rounds, std::int64_t change);
 
 // Tells the page that the game has ended, with its exit status.
 void ended(int status);

@@ -1,0 +1,267 @@
+// The page keeps its game across reloads: a game reloaded after three
+// rounds comes back and plays its fourth as the same game left alone does;
+// reloaded in the middle of a round it comes back at that round's start;
+// two tabs never play the kept game both; storage that is refused, full or
+// holds what the page did not write gives a game as without storage and one
+// line that says so; an address with a deal starts that deal; the player's
+// records after two games. Each part plays in a browser context of its own,
+// with storage of its own.
+//
+//   node keep.mjs WEBDIR SITE
+import { check, differences, open, phone, prompts, readscreen, session, timeout, type } from './harness.mjs';
+
+const [webdir, site] = process.argv.slice(2);
+const desk = { width: 900, height: 760 };
+const goon = 'Go on with it? (Y,N):';
+const gamekey = 'guts-game';
+// A game as the page keeps it, after seven rounds of deal 17.
+const kim = '{"version":1,"name":"Kim","money":[4000,5000,5000,5000,5975],"pot":25,"rounds":7,'
+  + '"random":12345,"deal":17,"glyphs":"unicode","fast":true}';
+
+// What went wrong in a page, but the icon's request that a reload cuts short.
+const wrong = (problems) => problems.filter((p) => !/^request failed: .*icon-192\.png$/.test(p));
+const told = (page) => page.$$eval('#log > p', (lines) => lines.map((l) => l.textContent));
+const stored = (page, key = gamekey) => page.evaluate((k) => localStorage.getItem(k), key);
+const note = (page) => page.$eval('#note', (n) => (n.hidden ? '' : n.textContent));
+
+// Waits for the nth time the log says the prompt in this page, and for the
+// screen to show it (a card question on a round's own table, not the last
+// round's); then the screen.
+async function at(page, prompt, n = 1) {
+  await page.waitForFunction((p, k) => [...document.querySelectorAll('#log > p')]
+    .filter((l) => l.textContent === p).length >= k, { timeout, polling: 'mutation' }, prompt, n);
+  await page.waitForFunction((p) => {
+    const text = document.querySelector('.xterm-rows').textContent.replace(/\u00a0/g, ' ');
+    return text.includes(p) && (p !== 'Another card (y,N)?' || !text.includes('Another hand?'));
+  }, { timeout, polling: 'mutation' }, prompt);
+  return page.evaluate(readscreen);
+}
+
+// Plays rounds from the first card question on: at each the keys given,
+// then "y" for another hand, but the last round is left at its hand question.
+async function rounds(page, answers, from = 1) {
+  for (let i = 0; i < answers.length; i++) {
+    if (i > 0) await type(page, 'y\r');
+    await at(page, prompts[1], from + i);
+    await type(page, answers[i] + '\r');
+    await at(page, prompts[2], from + i);
+  }
+}
+
+// The log from the start of a round on.
+const fromround = (lines, n) => lines.slice(lines.lastIndexOf(lines.find((l) => l.startsWith(`Round ${n}.`))));
+
+// In a context of its own: a page at the address, and its problems.
+async function fresh(browser, url, query = '', viewport = desk) {
+  const context = await browser.createBrowserContext();
+  const opened = await open(context, url, viewport);
+  await opened.page.goto(url + query);
+  await at(opened.page, prompts[0]);
+  return { context, ...opened };
+}
+
+// Three rounds, a reload at the hand question: the fourth round the same as
+// the game played straight; a reload in its middle comes back at its start.
+async function reloads(browser, url) {
+  const { context, page, problems } = await fresh(browser, url, '?fast=1');
+  await type(page, 'Ann\r');
+  await rounds(page, ['y', 'n', 'y']);
+  const deal = await page.$eval('#number', (n) => n.textContent);
+  const after3 = await stored(page);
+  await page.reload();
+  const offer = await at(page, goon);
+  const kept = /^Ann's game is kept, with \$[\d,]+ after 3 rounds \([^)]*\)\.$/;
+  check(kept.test(offer.rows[0]) && offer.rows[1].startsWith(goon)
+    && (await told(page)).some((l) => kept.test(l)) && (await page.$eval('#number', (n) => n.textContent)) === deal,
+  'a reload after three rounds asks, on the screen and in the log, to go on with the game', offer.rows.slice(0, 2));
+  await type(page, '\ry\r');
+  const card = await at(page, prompts[1]);
+  await page.reload();
+  await at(page, goon);
+  check(await stored(page) === after3, 'a reload in the middle of a round keeps the game as at its start');
+  await type(page, 'y\r');
+  const again = await at(page, prompts[1]);
+  check(differences(card, again).length === 0, 'it comes back at the start of that round, dealt the same',
+    differences(card, again));
+  await type(page, 'y\r');
+  const hand = await at(page, prompts[2]);
+  const log = fromround(await told(page), 4);
+
+  const straight = await fresh(browser, url, `?deal=${deal}&fast=1`);
+  await type(straight.page, 'Ann\r');
+  await rounds(straight.page, ['y', 'n', 'y']);
+  await type(straight.page, 'y\r');
+  const card4 = await at(straight.page, prompts[1], 4);
+  await type(straight.page, 'y\r');
+  const hand4 = await at(straight.page, prompts[2], 4);
+  const log4 = fromround(await told(straight.page), 4);
+  check(differences(card4, card).length === 0 && differences(hand4, hand).length === 0,
+    'the fourth round after the reload shows what the game left alone shows',
+    [...differences(card4, card), ...differences(hand4, hand)]);
+  check(log.length > 5 && JSON.stringify(log) === JSON.stringify(log4),
+    'and tells the same in the log', log.filter((l, i) => l !== log4[i]));
+
+  // n ends the game for good: nothing kept, and a new game at the name prompt.
+  await type(page, 'n\r');
+  await page.waitForSelector('#over:not([hidden])', { timeout });
+  check(await stored(page) === null, '"n" to another hand forgets the kept game');
+  await page.reload();
+  await at(page, prompts[0]);
+  check(!(await told(page)).includes(goon), 'and the next page starts a new game');
+  check(wrong([...problems, ...straight.problems]).length === 0, 'reloads: no console error',
+    [...problems, ...straight.problems]);
+  await context.close();
+  await straight.context.close();
+}
+
+// Two tabs: the first holds the kept game, the second plays a new one that
+// it does not keep.
+async function tabs(browser, url) {
+  const { context, page, problems } = await fresh(browser, url, '?fast=1');
+  await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
+  await page.reload();
+  await at(page, goon);
+  const second = await open(context, url, desk);
+  await second.page.goto(url + '?fast=1');
+  await at(second.page, prompts[0]);
+  check(/open in another tab/.test(await note(second.page)) && !(await told(second.page)).includes(goon),
+    'a second tab says the game is open in another tab and starts a new one', [await note(second.page)]);
+  await type(second.page, 'Bo\r');
+  await rounds(second.page, ['n']);
+  check(await stored(page) === kim, 'the second tab keeps nothing of its game');
+  await page.bringToFront();
+  await type(page, 'y\r');
+  await at(page, prompts[1]);
+  check((await page.$eval('#number', (n) => n.textContent)) === '17' && (await note(page)) === '',
+    'the first tab goes on with the kept game');
+  check(wrong([...problems, ...second.problems]).length === 0, 'two tabs: no console error',
+    [...problems, ...second.problems]);
+  await context.close();
+}
+
+// Storage that throws on every use, and storage that is full.
+async function refused(browser, url) {
+  const context = await browser.createBrowserContext();
+  const { page, problems } = await open(context, url, desk);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'localStorage', {
+    get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+  }));
+  await page.goto(url + '?fast=1');
+  await at(page, prompts[0]);
+  await type(page, 'Ann\r');
+  await rounds(page, ['y']);
+  check(/does not let the page keep/.test(await note(page)), 'storage that throws: the game plays, and the page says it cannot keep it',
+    [await note(page)]);
+  check(wrong(problems).length === 0, 'storage that throws: no console error', problems);
+  await context.close();
+
+  const full = await fresh(browser, url, '?fast=1');
+  await full.page.evaluate(() => {
+    const chunk = 'x'.repeat(1 << 20);
+    try {
+      for (let i = 0; i < 64; i++) localStorage.setItem('filler' + i, chunk);
+    } catch { /* full */ }
+    try {
+      for (let i = 0; i < 4096; i++) localStorage.setItem('small' + i, 'x'.repeat(1024));
+    } catch { /* full */ }
+  });
+  await full.page.reload();
+  await at(full.page, prompts[0]);
+  check(await note(full.page) === '', 'a full storage says nothing before it fails');
+  await type(full.page, 'Ann\r');
+  await rounds(full.page, ['y']);
+  const said = await note(full.page);
+  check(/does not let the page keep/.test(said) && await stored(full.page) === null,
+    'a full storage: the game plays, and the page says once it cannot keep it', [said]);
+  check(wrong(full.problems).length === 0, 'a full storage: no console error', full.problems);
+  await full.context.close();
+}
+
+// Kept texts the page cannot read are set aside with one line, and a new
+// game starts; a deal in the address starts that deal over a kept game.
+async function unreadable(browser, url) {
+  const entries = {
+    'cut short': kim.slice(0, 60),
+    'of another version': kim.replace('"version":1', '"version":2'),
+    'with money out of range': kim.replace('4000', '2147483648'),
+  };
+  const { context, page, problems } = await fresh(browser, url, '?fast=1');
+  for (const [what, text] of Object.entries(entries)) {
+    await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, text);
+    await page.reload();
+    // The name prompt, or (wrongly) the offer to go on.
+    await page.waitForFunction((g, p) => [...document.querySelectorAll('#log > p')]
+      .some((l) => l.textContent === g || l.textContent === p), { timeout }, goon, prompts[0]);
+    const said = await note(page);
+    const aside = await stored(page, 'guts-game-set-aside');
+    check(/cannot be read/.test(said) && !(await told(page)).includes(goon) && aside === text
+      && await stored(page) === null, `a kept game ${what} is set aside, said in one line, and a new game starts`,
+    [said, String(aside)]);
+  }
+  // The end of the input at the offer leaves the game kept; n forgets it.
+  await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
+  await page.reload();
+  await at(page, goon);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('d');
+  await page.keyboard.up('Control');
+  await page.waitForSelector('#over:not([hidden])', { timeout });
+  check(await stored(page) === kim, 'the end of the input at the offer ends the page\'s game, the kept one still kept');
+  await page.reload();
+  await at(page, goon);
+  await type(page, 'n\r');
+  await at(page, prompts[0]);
+  check(await stored(page) === null, '"n" to the offer starts a new game at the name prompt and forgets the kept one');
+  await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
+  await page.goto(url + '?deal=bad');
+  await page.waitForSelector('#refused:not([hidden])', { timeout });
+  check(await stored(page) === kim, 'a refused address keeps the kept game');
+  await page.goto(url + '?deal=17&fast=1');
+  await at(page, prompts[0]);
+  check(!(await told(page)).includes(goon) && await stored(page) === kim,
+    'an address with a deal starts that deal, the kept game still kept');
+  await type(page, 'Bo\r');
+  await rounds(page, ['n']);
+  check(/^\{"version":1,"name":"Bo",.*"rounds":1,.*"deal":17,/.test(await stored(page)),
+    'until its first round is kept in its place', [await stored(page)]);
+  check(wrong(problems).length === 0, 'unreadable games: no console error', problems);
+  await context.close();
+}
+
+// The records after two finished games, and the button that forgets them.
+async function records(browser, url) {
+  const { context, page, problems } = await fresh(browser, url, '?deal=17&fast=1', phone);
+  const finishes = [];
+  for (const answers of [['y', 'n'], ['y']]) {
+    if (finishes.length) {
+      await page.click('#again');
+      await at(page, prompts[0]);
+    }
+    await type(page, 'Ann\r');
+    await rounds(page, answers);
+    await type(page, 'n\r');
+    await page.waitForSelector('#over:not([hidden])', { timeout });
+    const money = (await told(page)).filter((l) => l.startsWith('Money: Ann $')).pop();
+    finishes.push(Number(/^Money: Ann \$(-?\d+)/.exec(money)[1]) - 5000);
+  }
+  const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
+  const want = `In this browser: 2 games finished, 3 rounds played; best finish ${signed(Math.max(...finishes))},`
+    + ` worst ${signed(Math.min(...finishes))}.`;
+  const showing = await page.$eval('#records', (r) => (r.hidden ? '' : r.textContent));
+  check(showing.startsWith(want), 'the records after two finished games show under the terminal', [showing, want]);
+  const size = await page.$eval('#forget', (b) => [b.offsetWidth, b.offsetHeight]);
+  check(size[0] >= 44 && size[1] >= 44, 'Forget my records is at least 44 by 44 on a touch screen', [String(size)]);
+  await page.click('#forget');
+  check(await page.$eval('#records', (r) => r.hidden) && await stored(page, 'guts-records') === null,
+    'Forget my records forgets them');
+  check(wrong(problems).length === 0, 'records: no console error', problems);
+  await context.close();
+}
+
+await session(webdir, site, async (browser, url) => {
+  await reloads(browser, url);
+  await tabs(browser, url);
+  await refused(browser, url);
+  await unreadable(browser, url);
+  await records(browser, url);
+});
