@@ -10,7 +10,7 @@
 
 #include "platform/pause.h"
 #include "round/round.h"
-#include "round/start.h"
+#include "app/start.h"
 #include "support/freshstate.h"
 #include "support/watchedgame.h"
 

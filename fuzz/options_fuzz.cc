@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "check.h"
-#include "round/options.h"
+#include "app/options.h"
 #include "terminal/printable.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/standardout.h"
 #include "platform/tty.h"
-#include "round/options.h"
-#include "round/start.h"
+#include "app/options.h"
+#include "app/start.h"
 
 int main(int argc, char* argv[]) {
   guts::openoutput();

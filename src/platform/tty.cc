@@ -54,8 +54,8 @@ void writeall(std::string_view s) {
 
 // Colours off and the cursor shown, out of the table's way, for whatever the
 // shell writes next.
-leaving leavingscreen() {
-  return leaving(table ? belowtable.text() : freshline);
+departure leavingscreen() {
+  return departure(table ? belowtable.text() : freshline);
 }
 
 void leavescreen() {

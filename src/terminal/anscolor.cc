@@ -28,7 +28,7 @@ cursormove cursorto(std::int16_t x, std::int16_t y) {
   return m;
 }
 
-leaving::leaving(std::string_view move) {
+departure::departure(std::string_view move) {
   for (const std::string_view part : {reset, showcursor, move}) {
     const std::size_t n = std::min(part.size(), bytes_.size() - length_);
     std::copy_n(part.data(), n, bytes_.data() + length_);

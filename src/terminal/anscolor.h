@@ -69,9 +69,9 @@ class cursormove {
 // What leaves the screen to the shell in one write: every attribute back to
 // the default, the cursor shown, then the move given. Built without the heap,
 // so that a signal handler can write it.
-class leaving {
+class departure {
  public:
-  explicit leaving(std::string_view move);
+  explicit departure(std::string_view move);
 
   std::string_view text() const { return {bytes_.data(), length_}; }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "round/round.h"
-#include "round/start.h"
+#include "app/start.h"
 #include "state/game.h"
 #include "support/freshgame.h"
 #include "support/watchedgame.h"

@@ -1,4 +1,4 @@
-#include "round/start.h"
+#include "app/start.h"
 
 #include <array>
 #include <cstddef>
@@ -30,7 +30,7 @@ std::int16_t discards(std::time_t timer) {
 }
 
 int start(timesource clock, const settings& game) {
-  const inforce held(game);
+  const session held(game);
   openconsole();
   openscreen();
   // Every run starts from the generator's fixed state: the clock only picks

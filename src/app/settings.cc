@@ -1,4 +1,4 @@
-#include "round/settings.h"
+#include "app/settings.h"
 
 #include <charconv>
 
@@ -28,7 +28,7 @@ std::string glyphsproblem(std::string_view text) {
   return "unknown glyph set '" + printable(text) + "': unicode, ascii or cp437";
 }
 
-inforce::inforce(const settings& game)
+session::session(const settings& game)
     : glyphs_(currentglyphs()),
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
@@ -40,7 +40,7 @@ inforce::inforce(const settings& game)
   if (game.background == backdrop::black) gameout.filter(withblack);
 }
 
-inforce::~inforce() {
+session::~session() {
   gameout.unfiltered();
   hurry(false);
   useglyphs(glyphs_);
