@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check.h"
 #include "app/options.h"
+#include "check.h"
 #include "terminal/printable.h"
 
 namespace {

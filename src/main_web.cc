@@ -1,9 +1,9 @@
-#include "platform/standardout.h"
-#include "platform/tty.h"
-#include "platform/web/page.h"
 #include "app/options.h"
 #include "app/query.h"
 #include "app/start.h"
+#include "platform/standardout.h"
+#include "platform/tty.h"
+#include "platform/web/page.h"
 
 // The web edition: the page's address asks for a deal, fast pauses and
 // glyphs as the options do, read by the same rules; a value they refuse is

@@ -3,9 +3,7 @@
 #include <charconv>
 
 #include "platform/pause.h"
-#include "terminal/background.h"
-#include "terminal/colourless.h"
-#include "terminal/output.h"
+#include "terminal/anscolor.h"
 #include "terminal/printable.h"
 
 namespace guts {
@@ -30,19 +28,17 @@ std::string glyphsproblem(std::string_view text) {
 
 session::session(const settings& game)
     : glyphs_(currentglyphs()),
+      colours_(usecolours({game.colour, game.background})),
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
                                                     : nullptr})) {
   useglyphs(game.glyphs);
   hurry(game.fast);
-  // The filters of the output's SGR sequences, in the order they apply.
-  if (!game.colour) gameout.filter(withoutcolours);
-  if (game.background == backdrop::black) gameout.filter(withblack);
 }
 
 session::~session() {
-  gameout.unfiltered();
   hurry(false);
+  usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);
 }

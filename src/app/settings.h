@@ -11,7 +11,7 @@
 
 #include "platform/glyphs.h"
 #include "table/display.h"
-#include "terminal/background.h"
+#include "terminal/anscolor.h"
 
 namespace guts {
 
@@ -55,6 +55,7 @@ class session {
 
  private:
   glyphset glyphs_;
+  colouring colours_;
   views views_;
 };
 

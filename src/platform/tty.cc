@@ -243,7 +243,7 @@ void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
 // The size notice alone on the screen, written anew at each resize; none of
 // it goes into the screen copy.
 void shownotice(size s) {
-  writeall(gameout.filtered(std::string(reset) + clearscr + (notice ? notice(s) : "")));
+  writeall(std::string(lightgray) + clearscr + (notice ? notice(s) : ""));
 }
 
 // Started in the background, as by `guts &`, the game stops before it
@@ -319,8 +319,8 @@ void farewell(std::string_view line) {
   sigset_t old;
   sigprocmask(SIG_BLOCK, &set, &old);
   // In one write: what waits, the way off the table and the line.
-  std::string all(leavingscreen().text());
-  gameout.flush(all.append(line).append(freshline));
+  gameout << leavingscreen().text() << line << freshline;
+  gameout.flush();
   left = 1;
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }

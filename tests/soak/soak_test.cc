@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "round/round.h"
 #include "app/start.h"
+#include "round/round.h"
 #include "state/game.h"
 #include "support/freshgame.h"
 #include "support/watchedgame.h"
