@@ -45,9 +45,6 @@ void playing(std::int16_t deal, std::string_view glyphs);
 // Adds one line of the game told in words to the page's log, which screen readers read.
 void narrate(std::string_view line);
 
-// Adds one line of the game told in words to the page's log, which screen readers read.
-void narrate(std::string_view line);
-
 // Tells the page that the game has ended, with its exit status.
 void ended(int status);
 
