@@ -12,7 +12,7 @@ namespace guts {
 namespace {
 
 // The colour strings in the order the terminal module declares them.
-std::array<const char*, 24> colourstrings() {
+std::array<std::string_view, 24> colourstrings() {
   return {black,     blue,         green,    cyan,        red,        magenta,
           brown,     lightgray,    darkgray, lightblue,   lightgreen, lightcyan,
           lightred,  lightmagenta, yellow,   white,       blackback,  blueback,
@@ -42,7 +42,7 @@ std::string colourlessonblack(std::string_view s) {
 // bold and resets stay, and on black the text is light gray, bold where the
 // console's was. Each colouring is put back by the one it replaced.
 TEST(AnsColor, EveryColouringIsTheConsolesColoursRewritten) {
-  const std::array<const char*, 24> console = colourstrings();
+  const std::array<std::string_view, 24> console = colourstrings();
   struct mode {
     colouring c;
     std::string (*from)(std::string_view console);
@@ -55,7 +55,7 @@ TEST(AnsColor, EveryColouringIsTheConsolesColoursRewritten) {
   for (const mode& m : modes) {
     const colouring before = usecolours(m.c);
     EXPECT_TRUE(before.colour && before.background == backdrop::terminal);
-    const std::array<const char*, 24> now = colourstrings();
+    const std::array<std::string_view, 24> now = colourstrings();
     for (std::size_t i = 0; i < now.size(); ++i)
       EXPECT_EQ(now[i], m.from(console[i])) << i << " " << m.c.colour;
     usecolours(before);
