@@ -33,8 +33,9 @@ std::optional<backdrop> backdropnamed(std::string_view name);
 
 // Which colour strings the game writes: the console's colours, or none (for
 // players who set NO_COLOR: bold and resets stay, the colours go), on the
-// background asked for. Without colour, black keeps the text light on it:
-// every foreground is light gray, bold for the light ones.
+// background asked for. On black every string selects black, the background
+// strings too; without colour, black keeps the text light on it: every
+// foreground is light gray, bold for the light ones.
 struct colouring {
   bool colour = true;
   backdrop background = backdrop::terminal;
