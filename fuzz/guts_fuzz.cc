@@ -8,9 +8,9 @@
 #include <iostream>
 #include <string>
 
+#include "app/start.h"
 #include "platform/pause.h"
 #include "round/round.h"
-#include "round/start.h"
 #include "support/freshstate.h"
 #include "support/watchedgame.h"
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/options.h"
 #include "check.h"
-#include "round/options.h"
 #include "terminal/printable.h"
 
 namespace {

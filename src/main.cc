@@ -1,7 +1,7 @@
+#include "app/options.h"
+#include "app/start.h"
 #include "platform/standardout.h"
 #include "platform/tty.h"
-#include "round/options.h"
-#include "round/start.h"
 
 int main(int argc, char* argv[]) {
   guts::openoutput();

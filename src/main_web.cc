@@ -1,15 +1,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/options.h"
+#include "app/query.h"
+#include "app/start.h"
 #include "cards/rules.h"
 #include "platform/console.h"
 #include "platform/standardout.h"
 #include "platform/tty.h"
 #include "platform/web/page.h"
-#include "round/options.h"
-#include "round/query.h"
 #include "round/round.h"
-#include "round/start.h"
 #include "state/kept.h"
 #include "table/view.h"
 
@@ -45,7 +45,7 @@ std::optional<guts::kept> keptgame() {
 // Offers the kept game under the settings it would go on with: true to go
 // on, false for a new game, none when the input ends.
 std::optional<bool> accepted(const guts::kept& k, const guts::settings& game) {
-  const guts::inforce held(game);
+  const guts::session held(game);
   guts::openconsole();
   guts::audience().opened();
   guts::audience().offered(k);

@@ -33,10 +33,15 @@ checklayout() {
 DESTDIR=$tmp/stage "$cmake" --install "$build" --prefix /usr >/dev/null
 checklayout "$tmp/stage/usr" games
 
-# The ordinary bin directory: a small build of the game alone, option off.
+# The ordinary bin directory: a packager's build of the game alone, option
+# off, which needs none of the tests' packages and builds nothing of theirs.
 "$cmake" -S "$source" -B "$tmp/build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DGUTS_TESTS=OFF -DGUTS_INSTALL_GAMESDIR=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGUTS_INSTALL_GAMESDIR=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON \
+  >"$tmp/configure.log" 2>&1 || { cat "$tmp/configure.log"; fail "the build without tests does not configure"; }
 "$cmake" --build "$tmp/build" -j2 >/dev/null
+built=$(find "$tmp/build" -type f -executable -name 'guts*' -printf '%f\n' | sort | tr '\n' ' ')
+[ "$built" = "guts " ] || fail "the build without tests built $built"
 "$cmake" --install "$tmp/build" --prefix "$tmp/bin" >/dev/null
 checklayout "$tmp/bin" bin
 echo "install layout ok"

@@ -10,8 +10,8 @@ namespace guts {
 namespace {
 
 // Hearts and diamonds are red, clubs and spades gray; indexed by suit.
-constexpr std::array<const char*, 5> suitcolour = {nullptr, lightred, lightred, lightgray,
-                                                   lightgray};
+constexpr std::array<const char* const*, 5> suitcolour = {nullptr, &lightred, &lightred, &lightgray,
+                                                          &lightgray};
 
 // The letters of the picture cards and the aces, high and low; indexed by value.
 constexpr std::array<char, 15> rankletter = {0, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 'J', 'Q', 'K', 'A'};
@@ -36,7 +36,7 @@ void card::draw() const {
     drawback();
     return;
   }
-  if (suit >= 1 && suit <= 4) gameout << suitcolour[suit] << suitglyph(suit);
+  if (suit >= 1 && suit <= 4) gameout << *suitcolour[suit] << suitglyph(suit);
   drawrank(value);
   // Every face takes four columns with its suit sign: "10" has one blank less.
   gameout << (value == 10 ? " " : "  ");

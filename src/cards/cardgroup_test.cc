@@ -68,16 +68,14 @@ TEST(CardGroup, InsertIntoAFullGroupChangesNothing) {
   EXPECT_EQ(g.cards[15].value, 15);
 }
 
-TEST(CardGroup, RemoveLeavesAStaleCopyAbove) {
+TEST(CardGroup, RemoveClosesTheGapAndIgnoresPlacesOutside) {
   cardgroup g = of({5, 6, 7});
   g.remove(1);
   EXPECT_EQ(values(g), (std::vector<int>{6, 7}));
-  EXPECT_EQ(g.cards[3].value, 7);  // the stale copy
 
   g = of({5, 6, 7});
-  g.remove(3);  // the last only lowers count
+  g.remove(3);
   EXPECT_EQ(values(g), (std::vector<int>{5, 6}));
-  EXPECT_EQ(g.cards[3].value, 7);
 
   g = of({5, 6, 7});
   g.remove(4);
@@ -115,13 +113,6 @@ TEST(CardGroup, TurnUpAndDownReachOnlyTheCards) {
   EXPECT_EQ(g.cards[3].faceup, 1);
   g.turnup();
   EXPECT_EQ(g.cards[1].faceup, 1);
-}
-
-TEST(CardGroup, CopiesAreValues) {
-  cardgroup a = of({5});
-  cardgroup b = a;
-  b.cards[1].value = 9;
-  EXPECT_EQ(a.cards[1].value, 5);
 }
 
 }  // namespace

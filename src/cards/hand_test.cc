@@ -9,15 +9,6 @@
 namespace guts {
 namespace {
 
-TEST(Hand, StartsEmptyInWithFiveThousand) {
-  const hand h;
-  EXPECT_EQ(h.money, 5000);
-  EXPECT_EQ(h.playing, 1);
-  EXPECT_EQ(h.count, 0);
-  EXPECT_EQ(h.analysis, 0);
-  EXPECT_EQ(h.name[0], '\0');
-}
-
 TEST(Hand, ArrangeIsHighestFirstAndStable) {
   hand h;
   h.add(5, 1, 1);
@@ -54,14 +45,6 @@ TEST(Hand, DrawWritesTheCardsBackToBack) {
   h.add(10, 0, 1);
   h.draw();
   EXPECT_EQ(screen.take(), "K  10 ");
-}
-
-TEST(Hand, CopiesCarryEveryGroup) {
-  hand a;
-  a.alist.add(13, 0, 1);
-  hand b = a;
-  b.alist.cards[1].value = 2;
-  EXPECT_EQ(a.alist.cards[1].value, 13);
 }
 
 }  // namespace

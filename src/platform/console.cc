@@ -92,16 +92,16 @@ std::size_t typed(char* into, std::size_t room) {
 
 // For the length of one read: the cursor shown, and what is typed echoed.
 // Afterwards the field keeps what answered, in the screen copy too.
-class asking {
+class prompt {
  public:
-  asking() {
+  prompt() {
     tty::reading(true);
     gameout.flush();
     if (keys) keys->begin();
   }
-  ~asking() { tty::reading(false); }
-  asking(const asking&) = delete;
-  asking& operator=(const asking&) = delete;
+  ~prompt() { tty::reading(false); }
+  prompt(const prompt&) = delete;
+  prompt& operator=(const prompt&) = delete;
 
   void answered(char answer) {
     if (keys) gameout << keys->keep(answer);
@@ -133,7 +133,7 @@ void openconsole() {
 }
 
 bool readanswer(char& answer) {
-  asking question;
+  prompt question;
   if (!skipwhite()) return false;
   answer = static_cast<char>(gamein.get());
   question.answered(answer);
@@ -152,7 +152,7 @@ std::size_t wholecharacters(const char* text, std::size_t length) {
 }
 
 bool readname(std::array<char, 20>& name, std::size_t& length) {
-  asking question;
+  prompt question;
   if (!skipwhite()) return false;
   std::array<char, 20> word{};
   const std::size_t room = word.size() - 1;

@@ -54,8 +54,8 @@ void writeall(std::string_view s) {
 
 // Colours off and the cursor shown, out of the table's way, for whatever the
 // shell writes next.
-leaving leavingscreen() {
-  return leaving(table ? belowtable.text() : freshline);
+departure leavingscreen() {
+  return departure(table ? belowtable.text() : freshline);
 }
 
 void leavescreen() {
@@ -83,6 +83,21 @@ sigset_t handled() {
   return set;
 }
 
+// The signals of a set held off for as long as it lives; then the mask is
+// as it was before.
+class signalblock {
+ public:
+  explicit signalblock(const sigset_t& set) { sigprocmask(SIG_BLOCK, &set, &before_); }
+  ~signalblock() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  signalblock(const signalblock&) = delete;
+  signalblock& operator=(const signalblock&) = delete;
+
+  const sigset_t& before() const { return before_; }
+
+ private:
+  sigset_t before_;
+};
+
 // The terminal as the output's sink. The signals are held off while the
 // output waits in the buffer and while it is written, so that a handler
 // finds everything drawn so far on the screen and nothing half written.
@@ -108,6 +123,15 @@ sigset_t redrawing() {
   sigaddset(&set, SIGCONT);
   sigaddset(&set, SIGWINCH);
   return set;
+}
+
+// The mask to wait with while they are held off: the one before, with them
+// let in.
+sigset_t waitingmask(const signalblock& held) {
+  sigset_t waiting = held.before();
+  sigdelset(&waiting, SIGCONT);
+  sigdelset(&waiting, SIGWINCH);
+  return waiting;
 }
 
 void handle(int sig, void (*handler)(int)) {
@@ -227,23 +251,18 @@ void resized(int) {
 // stay blocked except inside sigsuspend, so that a resize or a continue
 // between the look and the wait cannot be missed.
 void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
-  const sigset_t set = redrawing();
-  sigset_t old;
-  sigprocmask(SIG_BLOCK, &set, &old);
-  sigset_t waiting = old;
-  sigdelset(&waiting, SIGCONT);
-  sigdelset(&waiting, SIGWINCH);
+  const signalblock held(redrawing());
+  const sigset_t waiting = waitingmask(held);
   for (size s = windowsize(); !fits(s, columns, rows); s = windowsize()) {
     if (each) each(s);
     sigsuspend(&waiting);
   }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 // The size notice alone on the screen, written anew at each resize; none of
 // it goes into the screen copy.
 void shownotice(size s) {
-  writeall(gameout.filtered(std::string(reset) + clearscr + (notice ? notice(s) : "")));
+  writeall(std::string(lightgray) + clearscr + (notice ? notice(s) : ""));
 }
 
 // Started in the background, as by `guts &`, the game stops before it
@@ -252,18 +271,17 @@ void shownotice(size s) {
 // leaves it in the background; SIGCONT is held off meanwhile to see that.
 void startinforeground() {
   const bool in = isatty(STDIN_FILENO) == 1, out = isatty(STDOUT_FILENO) == 1;
-  sigset_t cont, old;
+  sigset_t cont;
   sigemptyset(&cont);
   sigaddset(&cont, SIGCONT);
-  sigprocmask(SIG_BLOCK, &cont, &old);
+  const signalblock held(cont);
   while (heldbyanother(in, out)) {
     stopforterminal();
     if (!pending(SIGCONT)) break;
     // The continue taken, for the next stop to be seen.
-    sigprocmask(SIG_SETMASK, &old, nullptr);
+    sigprocmask(SIG_SETMASK, &held.before(), nullptr);
     sigprocmask(SIG_BLOCK, &cont, nullptr);
   }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 // The notice the game wrote at the start stands until a resize or a
@@ -294,6 +312,9 @@ void begin() {
     }
     loud = found;
     loud.c_lflag |= ECHO;
+    // No flow control while the game holds the terminal: a stray Ctrl-S
+    // would stop the screen with nothing on it to say so.
+    for (termios* t : {&quiet, &loud}) t->c_iflag &= ~static_cast<tcflag_t>(IXON);
   }
   if (!intty && !outtty) return;
   if (outtty) {
@@ -315,22 +336,17 @@ void begin() {
 
 void farewell(std::string_view line) {
   if (!outtty || left) return;
-  const sigset_t set = handled();
-  sigset_t old;
-  sigprocmask(SIG_BLOCK, &set, &old);
+  const signalblock held(handled());
   // In one write: what waits, the way off the table and the line.
-  std::string all(leavingscreen().text());
-  gameout.flush(all.append(line).append(freshline));
+  gameout << leavingscreen().text() << line << freshline;
+  gameout.flush();
   left = 1;
-  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void end() {
   // No handler may turn echo off again once the settings are back.
   gameout.flush();
-  const sigset_t set = handled();
-  sigset_t old;
-  sigprocmask(SIG_BLOCK, &set, &old);
+  const signalblock held(handled());
   leavescreen();
   left = 1;
   if (managing) apply(found);
@@ -339,7 +355,6 @@ void end() {
     gameout.use(original);
     copying = 0;
   }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void reading(bool on) {
@@ -370,18 +385,10 @@ field fieldhere() {
 std::ptrdiff_t readkeys(char* into, std::size_t room) {
   // The signals that ask for a redraw are held off except inside ppoll, so
   // that none can come between the look at the flag and the wait.
-  const sigset_t set = redrawing();
-  sigset_t old;
-  sigprocmask(SIG_BLOCK, &set, &old);
-  sigset_t waiting = old;
-  sigdelset(&waiting, SIGCONT);
-  sigdelset(&waiting, SIGWINCH);
-  std::ptrdiff_t got = 0;
+  const signalblock held(redrawing());
+  const sigset_t waiting = waitingmask(held);
   for (;;) {
-    if (catchup()) {
-      got = -1;
-      break;
-    }
+    if (catchup()) return -1;
     // A read in the background stops the game, as it stops any program;
     // continued in the foreground, it redraws first. Where the stop cannot
     // happen, the read itself fails at once, as any program's would.
@@ -389,15 +396,12 @@ std::ptrdiff_t readkeys(char* into, std::size_t room) {
     pollfd p{STDIN_FILENO, POLLIN, 0};
     if (!inbackground() && ppoll(&p, 1, nullptr, &waiting) < 0) {
       if (errno == EINTR) continue;
-      break;
+      return 0;
     }
     const ssize_t n = read(STDIN_FILENO, into, room);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    got = n > 0 ? n : 0;
-    break;
+    return n > 0 ? n : 0;
   }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
-  return got;
 }
 
 void show(std::string_view bytes) {

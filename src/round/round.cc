@@ -25,11 +25,12 @@ void dealto(std::int16_t seat, std::int16_t faceup) {
   player[seat].add(t, u, faceup);
 }
 
-bool goon() {
+// The watcher when no test watches: every game goes on.
+bool defaultwatcher() {
   return true;
 }
 
-roundwatcher watcher = goon;
+roundwatcher watcher = defaultwatcher;
 std::int32_t rounds = 0;
 
 // A question after its pause; the cursor waits where it will come meanwhile.
@@ -184,7 +185,7 @@ bool playround(char& again) {
 
 roundwatcher setroundwatcher(roundwatcher w) {
   roundwatcher old = watcher;
-  watcher = w ? w : goon;
+  watcher = w ? w : defaultwatcher;
   return old;
 }
 

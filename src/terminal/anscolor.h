@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace guts {
@@ -19,31 +20,57 @@ inline constexpr char escape = 27;
 // starts at row 1, column 1.
 inline constexpr const char* clearscr = "\x1b[2J\x1b[H";
 
-// The dark foregrounds reset every attribute first; the light ones add bold.
-inline constexpr const char* black = "\x1b[0;30m";
-inline constexpr const char* blue = "\x1b[0;34m";
-inline constexpr const char* green = "\x1b[0;32m";
-inline constexpr const char* cyan = "\x1b[0;36m";
-inline constexpr const char* red = "\x1b[0;31m";
-inline constexpr const char* magenta = "\x1b[0;35m";
-inline constexpr const char* brown = "\x1b[0;33m";
-inline constexpr const char* lightgray = "\x1b[0;37m";
-inline constexpr const char* darkgray = "\x1b[1;30m";
-inline constexpr const char* lightblue = "\x1b[1;34m";
-inline constexpr const char* lightgreen = "\x1b[1;32m";
-inline constexpr const char* lightcyan = "\x1b[1;36m";
-inline constexpr const char* lightred = "\x1b[1;31m";
-inline constexpr const char* lightmagenta = "\x1b[1;35m";
-inline constexpr const char* yellow = "\x1b[1;33m";
-inline constexpr const char* white = "\x1b[1;37m";
-inline constexpr const char* blackback = "\x1b[40m";
-inline constexpr const char* blueback = "\x1b[44m";
-inline constexpr const char* greenback = "\x1b[42m";
-inline constexpr const char* cyanback = "\x1b[46m";
-inline constexpr const char* redback = "\x1b[41m";
-inline constexpr const char* magentaback = "\x1b[45m";
-inline constexpr const char* brownback = "\x1b[43m";
-inline constexpr const char* whiteback = "\x1b[47m";
+// What the colours stand on: the terminal's own background, or black. The
+// game's colours were chosen for the black of a PC console, and on a light
+// background its grays, whites and yellows all but vanish; so on a terminal
+// every colour string also selects black, unless the player keeps the
+// terminal's own. The table's code never names the background.
+enum class backdrop { terminal, black };
+
+// The background of the name given on the command line: "black" or
+// "terminal"; none for any other.
+std::optional<backdrop> backdropnamed(std::string_view name);
+
+// Which colour strings the game writes: the console's colours, or none (for
+// players who set NO_COLOR: bold and resets stay, the colours go), on the
+// background asked for. On black every string selects black, the background
+// strings too; without colour, black keeps the text light on it: every
+// foreground is light gray, bold for the light ones.
+struct colouring {
+  bool colour = true;
+  backdrop background = backdrop::terminal;
+};
+
+// The colour strings, set once when the settings are known (usecolours),
+// the console's until then. The dark foregrounds reset every attribute
+// first; the light ones add bold.
+inline const char* black = "\x1b[0;30m";
+inline const char* blue = "\x1b[0;34m";
+inline const char* green = "\x1b[0;32m";
+inline const char* cyan = "\x1b[0;36m";
+inline const char* red = "\x1b[0;31m";
+inline const char* magenta = "\x1b[0;35m";
+inline const char* brown = "\x1b[0;33m";
+inline const char* lightgray = "\x1b[0;37m";
+inline const char* darkgray = "\x1b[1;30m";
+inline const char* lightblue = "\x1b[1;34m";
+inline const char* lightgreen = "\x1b[1;32m";
+inline const char* lightcyan = "\x1b[1;36m";
+inline const char* lightred = "\x1b[1;31m";
+inline const char* lightmagenta = "\x1b[1;35m";
+inline const char* yellow = "\x1b[1;33m";
+inline const char* white = "\x1b[1;37m";
+inline const char* blackback = "\x1b[40m";
+inline const char* blueback = "\x1b[44m";
+inline const char* greenback = "\x1b[42m";
+inline const char* cyanback = "\x1b[46m";
+inline const char* redback = "\x1b[41m";
+inline const char* magentaback = "\x1b[45m";
+inline const char* brownback = "\x1b[43m";
+inline const char* whiteback = "\x1b[47m";
+
+// Sets every colour string for the colouring given; the one it replaces.
+colouring usecolours(colouring c);
 
 // Every attribute back to the terminal's default.
 inline constexpr std::string_view reset = "\x1b[0m";
@@ -69,9 +96,9 @@ class cursormove {
 // What leaves the screen to the shell in one write: every attribute back to
 // the default, the cursor shown, then the move given. Built without the heap,
 // so that a signal handler can write it.
-class leaving {
+class departure {
  public:
-  explicit leaving(std::string_view move);
+  explicit departure(std::string_view move);
 
   std::string_view text() const { return {bytes_.data(), length_}; }
 

@@ -2,52 +2,66 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "support/capture.h"
 
 namespace guts {
 namespace {
 
-struct named {
-  const char* name;
-  const char* text;
-  const char* expected;
-};
+// The colour strings in the order the terminal module declares them.
+std::array<std::string_view, 24> colourstrings() {
+  return {black,     blue,         green,    cyan,        red,        magenta,
+          brown,     lightgray,    darkgray, lightblue,   lightgreen, lightcyan,
+          lightred,  lightmagenta, yellow,   white,       blackback,  blueback,
+          greenback, cyanback,     redback,  magentaback, brownback,  whiteback};
+}
 
-// In the order the terminal module declares them.
-constexpr named strings[] = {
-    {"clearscr", clearscr, "\x1b[2J\x1b[H"},
-    {"black", black, "\x1b[0;30m"},
-    {"blue", blue, "\x1b[0;34m"},
-    {"green", green, "\x1b[0;32m"},
-    {"cyan", cyan, "\x1b[0;36m"},
-    {"red", red, "\x1b[0;31m"},
-    {"magenta", magenta, "\x1b[0;35m"},
-    {"brown", brown, "\x1b[0;33m"},
-    {"lightgray", lightgray, "\x1b[0;37m"},
-    {"darkgray", darkgray, "\x1b[1;30m"},
-    {"lightblue", lightblue, "\x1b[1;34m"},
-    {"lightgreen", lightgreen, "\x1b[1;32m"},
-    {"lightcyan", lightcyan, "\x1b[1;36m"},
-    {"lightred", lightred, "\x1b[1;31m"},
-    {"lightmagenta", lightmagenta, "\x1b[1;35m"},
-    {"yellow", yellow, "\x1b[1;33m"},
-    {"white", white, "\x1b[1;37m"},
-    {"blackback", blackback, "\x1b[40m"},
-    {"blueback", blueback, "\x1b[44m"},
-    {"greenback", greenback, "\x1b[42m"},
-    {"cyanback", cyanback, "\x1b[46m"},
-    {"redback", redback, "\x1b[41m"},
-    {"magentaback", magentaback, "\x1b[45m"},
-    {"brownback", brownback, "\x1b[43m"},
-    {"whiteback", whiteback, "\x1b[47m"},
-};
+// What the console's strings become: a background one names its colour
+// alone ("\x1b[44m"), a light foreground starts with bold.
+bool isback(std::string_view s) {
+  return s.size() == 5;
+}
+bool bold(std::string_view s) {
+  return s.starts_with("\x1b[1;");
+}
+std::string onblack(std::string_view s) {
+  return isback(s) ? "\x1b[40m" : std::string(s.substr(0, s.size() - 1)) + ";40m";
+}
+std::string colourless(std::string_view s) {
+  return isback(s) ? "" : bold(s) ? "\x1b[1m" : "\x1b[0m";
+}
+std::string colourlessonblack(std::string_view s) {
+  return isback(s) ? "\x1b[40m" : bold(s) ? "\x1b[1;37;40m" : "\x1b[0;37;40m";
+}
 
-TEST(AnsColor, StringsAreExact) {
-  EXPECT_EQ(escape, 27);
-  EXPECT_EQ(std::size(strings), 25u);
-  for (const auto& s : strings) EXPECT_EQ(std::string(s.text), s.expected) << s.name;
+// Every string in each colouring derived from the console's: on black the
+// background is black in every string; without colour no colour is named,
+// bold and resets stay, and on black the text is light gray, bold where the
+// console's was. Each colouring is put back by the one it replaced.
+TEST(AnsColor, EveryColouringIsTheConsolesColoursRewritten) {
+  const std::array<std::string_view, 24> console = colourstrings();
+  struct mode {
+    colouring c;
+    std::string (*from)(std::string_view console);
+  };
+  const mode modes[] = {
+      {{true, backdrop::black}, onblack},
+      {{false, backdrop::terminal}, colourless},
+      {{false, backdrop::black}, colourlessonblack},
+  };
+  for (const mode& m : modes) {
+    const colouring before = usecolours(m.c);
+    EXPECT_TRUE(before.colour && before.background == backdrop::terminal);
+    const std::array<std::string_view, 24> now = colourstrings();
+    for (std::size_t i = 0; i < now.size(); ++i)
+      EXPECT_EQ(now[i], m.from(console[i])) << i << " " << m.c.colour;
+    usecolours(before);
+    EXPECT_EQ(colourstrings(), console);
+  }
+  EXPECT_STREQ(clearscr, "\x1b[2J\x1b[H");
 }
 
 struct move {

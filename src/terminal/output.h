@@ -1,18 +1,14 @@
 // The game's output: one buffer of bytes that every part of the game writes
 // into, handed on whole only when it is flushed, so that the screen gets one
-// write for each wait instead of one for every piece of text. The bytes pass
-// through the filters of the output's SGR sequences, in the order they were
-// added, on their way to the sink, which the platform installs: standard
-// output, or the screen copy of a terminal.
+// write for each wait instead of one for every piece of text, to the sink
+// that the platform installs: standard output, or the screen copy of a
+// terminal.
 #pragma once
 
 #include <charconv>
 #include <concepts>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "terminal/sgrfilter.h"
 
 namespace guts {
 
@@ -47,25 +43,13 @@ class output {
     return *this << std::string_view(digits, static_cast<std::size_t>(result.ptr - digits));
   }
 
-  // Hands everything written so far on to the sink, through the filters:
-  // false once the output can no longer be written. Without a sink the bytes
-  // go nowhere. The bytes after, if any, follow them in the same write, past
-  // the filters: the way off the screen, whose reset must reach the terminal
-  // as it is.
-  bool flush(std::string_view after = {});
+  // Hands everything written so far on to the sink in one write: false once
+  // the output can no longer be written. Without a sink the bytes go nowhere.
+  bool flush();
 
   // Flushes, then sends the output to s from now on: the sink it replaces.
   // A new sink starts with no failure.
   sink use(sink s);
-
-  // Adds a filter after those there are.
-  void filter(sgrfilter::rewrite how);
-  // Flushes, with whatever a filter held back, and takes every filter off.
-  void unfiltered();
-  // A whole text as the filters would write it, for bytes that go to the
-  // screen past the buffer: the size notice, which the screen copy must not
-  // keep, still shows in the colours of the game's.
-  std::string filtered(std::string_view whole) const;
 
   // Whether a write has failed for good: whatever is written afterwards is
   // dropped.
@@ -77,12 +61,8 @@ class output {
   void holding() const {
     if (sink_.hold) sink_.hold();
   }
-  // Hands bytes on to the sink, and lets it go on.
-  void send(std::string_view bytes);
 
   std::string buffer_;
-  std::vector<sgrfilter> filters_;
-  std::string passed_[2];  // the bytes after each filter, turn about
   sink sink_;
   bool failed_ = false;
 };

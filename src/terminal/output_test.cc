@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "terminal/background.h"
-#include "terminal/colourless.h"
-
 namespace guts {
 namespace {
 
@@ -55,39 +52,6 @@ TEST_F(Output, HandsEverythingOnInOneWriteAtEachFlush) {
   // Held from the first byte that waits until it is written.
   EXPECT_EQ(calls, "hwrhwr");
   EXPECT_FALSE(out.pending());
-}
-
-TEST_F(Output, AppliesItsFiltersInTheOrderAdded) {
-  out.filter(withoutcolours);
-  out.filter([](std::string_view sgr) { return "<" + std::string(sgr.substr(1)) + ">"; });
-  // An escape cut by a flush is held until the flush that ends it.
-  out << "\x1b[1;33mSam\x1b[0;";
-  out.flush();
-  out << "37m\x1b[40m.\x1b";
-  out.flush();
-  out.unfiltered();
-  out << "\x1b[44m";
-  out.flush();
-  EXPECT_EQ(writes, (std::vector<std::string>{"<[1m>Sam", "<[0m>.", "\x1b", "\x1b[44m"}));
-}
-
-TEST_F(Output, WritesTheBytesAfterInTheSameWritePastTheFilters) {
-  out.filter(withblack);
-  out << "\x1b[1;33mAnn";
-  out.flush("\x1b[0m\r\n");
-  out.flush("\x1b[0m");
-  EXPECT_EQ(writes, (std::vector<std::string>{"\x1b[1;33;40mAnn\x1b[0m\r\n", "\x1b[0m"}));
-}
-
-TEST_F(Output, FiltersAWholeTextPastTheBufferAsItWouldItsOwn) {
-  out.filter(withoutcolours);
-  out.filter(withblack);
-  out << "\x1b[1;33mSam\x1b[0;";  // held by the filters, and not touched
-  EXPECT_EQ(out.filtered("\x1b[0m\x1b[2Jguts\x1b[1;33m\x1b["),
-            "\x1b[0;40m\x1b[2Jguts\x1b[1;40m\x1b[");
-  out << "37m";
-  out.flush();
-  EXPECT_EQ(writes, (std::vector<std::string>{"\x1b[1;40mSam\x1b[0;40m"}));
 }
 
 TEST_F(Output, AFailedWriteIsTheLast) {

@@ -3,6 +3,7 @@
 // is; the option keeps the terminal's own, and NO_COLOR drops it unless the
 // option asks for it. The shell gets its own colours back at the end.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <regex>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "e2e/game.h"
+#include "e2e/manners.h"
 #include "e2e/pipes.h"
 #include "e2e/terminal.h"
 
@@ -57,6 +59,44 @@ TEST(Background, EveryCellOfTheTableIsBlackAtEveryTurnOfTheGame) {
   // The shell's colours are its own again.
   EXPECT_EQ(t.pen().colour, -1);
   EXPECT_EQ(t.pen().background, -1);
+}
+
+// The size notice is as readable as the table: light gray on black, in the
+// terminal's own colours under NO_COLOR, light gray on black again when black
+// is asked for all the same. So it is when the game starts in a window too
+// small and when a resize makes the window too small later.
+TEST(Background, TheSizeNoticeIsLightGrayOnBlack) {
+  struct mode {
+    std::vector<std::string> args, environment;
+    int colour, background;
+  };
+  const mode modes[] = {
+      {{}, {}, 7, black},
+      {{}, {"NO_COLOR=1"}, -1, -1},
+      {{"-b", "black"}, {"NO_COLOR=1"}, 7, black},
+  };
+  for (const mode& m : modes) {
+    std::vector<std::string> argv = {GUTS_BINARY};
+    argv.insert(argv.end(), m.args.begin(), m.args.end());
+    std::vector<std::string> environment = fakedclock(pinnedtime);
+    environment.insert(environment.end(), m.environment.begin(), m.environment.end());
+    terminal t(20, 70);
+    t.start(argv, environment);
+    const std::string notice = "guts needs 80x24 or larger; the window is ";
+    auto noticed = [&](const char* size) {
+      return t.waituntil([&] {
+        return t.row(1) == notice + size && t.at(1, 1).colour == m.colour &&
+               t.at(1, 1).background == m.background;
+      });
+    };
+    EXPECT_TRUE(noticed("70x20.")) << look(t, 1);
+    t.resize(25, 80);
+    ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+    t.resize(20, 60);
+    EXPECT_TRUE(noticed("60x20.")) << look(t, 1);
+    t.signal(SIGTERM);
+    EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
+  }
 }
 
 // The parameters of every SGR sequence the game wrote, one string each.
@@ -115,25 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(choice{"Default", {}, {}, true, true},
                       choice{"TerminalAsked", {"--background", "terminal"}, {}, false, true},
                       choice{"NoColour", {}, {"NO_COLOR=1"}, false, false},
-                      choice{
-                          "NoColourButBlackAsked", {"-b", "black"}, {"NO_COLOR=1"}, true, false}),
+                      choice{"NoColourButBlackAsked", {"-b", "black"}, {"NO_COLOR=1"}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Through a pipe the bytes are the console's, unless the option asks for
 // black: then they are the same bytes with black added to every colour.
+// Without colour, black keeps the text light: every colour is light gray on
+// black, bold where the console's colour was.
 TEST(Background, ThroughAPipeOnlyWhenAsked) {
   const std::string answers = "Ann\ny\ny\nn\n";
   pipesetup console;
   console.time = carefultime;
   pipesetup black = console;
   black.options = {"--background", "black"};
+  pipesetup colourless = black;
+  colourless.environment = {"NO_COLOR=1"};
   const piped plain = runthroughpipes(answers, console);
   const piped onblack = runthroughpipes(answers, black);
+  const piped lightonblack = runthroughpipes(answers, colourless);
   ASSERT_EQ(plain.status, 0);
   ASSERT_EQ(onblack.status, 0);
+  ASSERT_EQ(lightonblack.status, 0);
   EXPECT_FALSE(names(sgrparameters(plain.output), '4'));
   static const std::regex sgr("\x1b\\[([0-9;]*)m");
   EXPECT_EQ(onblack.output, std::regex_replace(plain.output, sgr, "\x1b[$1;40m"));
+  static const std::regex colour("\x1b\\[([01]);3[0-7]m");
+  EXPECT_EQ(lightonblack.output, std::regex_replace(plain.output, colour, "\x1b[$1;37;40m"));
 }
 
 }  // namespace

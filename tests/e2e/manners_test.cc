@@ -308,6 +308,7 @@ TEST_P(Suspend, StopsWithTheTerminalAsFoundAndComesBackWithTheTable) {
   ASSERT_TRUE(t.waituntil([&] { return t.state() != 'T' && !same(t.settings(), t.found()); }))
       << "the game's settings after it went on";
   EXPECT_FALSE(echoes(t.settings()));
+  EXPECT_EQ(t.settings().c_iflag & IXON, 0u);
   if (pause) {
     ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
   } else {
@@ -326,6 +327,26 @@ TEST_P(Suspend, StopsWithTheTerminalAsFoundAndComesBackWithTheTable) {
 INSTANTIATE_TEST_SUITE_P(Manners, Suspend, ::testing::Values(false, true), [](const auto& info) {
   return info.param ? "DuringAPause" : "AtAQuestion";
 });
+
+// The terminal's flow control is off while the game holds it, so that a
+// stray Ctrl-S is a key like any other and never stops the screen, and on
+// again once the game is over.
+TEST(Manners, CtrlSNeverStopsTheScreen) {
+  terminal t;
+  launch how;
+  how.stty = [](termios& s) { s.c_iflag |= IXON | IXOFF; };
+  t.start({GUTS_BINARY}, fakedclock(pinnedtime), how);
+  seated(t);
+  EXPECT_EQ(t.settings().c_iflag & IXON, 0u);
+  EXPECT_NE(t.settings().c_iflag & IXOFF, 0u);
+  t.type("\x13");
+  t.type("n\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_NE(t.settings().c_iflag & IXON, 0u);
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
 
 TEST(Manners, ASmallWindowWaitsToGrowThenPlays) {
   terminal t(20, 80);

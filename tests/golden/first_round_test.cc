@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "round/start.h"
+#include "app/start.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/start.h"
 #include "round/round.h"
-#include "round/start.h"
 #include "state/game.h"
 #include "support/freshgame.h"
 #include "support/watchedgame.h"

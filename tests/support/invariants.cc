@@ -35,7 +35,7 @@ std::uint64_t sequencekey(std::string_view sequence) {
 // colours and the clear, which is an erase and a move home.
 const std::vector<std::uint64_t>& controlsequences() {
   static const std::vector<std::uint64_t> keys = [] {
-    constexpr std::array<std::string_view, 25> strings = {
+    const std::array<std::string_view, 25> strings = {
         clearscr,     black,       blue,      green,     cyan,       red,       magenta,
         brown,        lightgray,   darkgray,  lightblue, lightgreen, lightcyan, lightred,
         lightmagenta, yellow,      white,     blackback, blueback,   greenback, cyanback,

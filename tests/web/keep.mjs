@@ -12,7 +12,7 @@ import { check, differences, open, phone, prompts, readscreen, session, timeout,
 
 const [webdir, site] = process.argv.slice(2);
 const desk = { width: 900, height: 760 };
-const goon = 'Go on with it? (Y,N):';
+const offerquestion = 'Go on with it? (Y,N):';
 const gamekey = 'guts-game';
 // A game as the page keeps it, after seven rounds of deal 17.
 const kim = '{"version":1,"name":"Kim","money":[4000,5000,5000,5000,5975],"pot":25,"rounds":7,'
@@ -69,15 +69,15 @@ async function reloads(browser, url) {
   const deal = await page.$eval('#number', (n) => n.textContent);
   const after3 = await stored(page);
   await page.reload();
-  const offer = await at(page, goon);
+  const offer = await at(page, offerquestion);
   const kept = /^Ann's game is kept, with \$[\d,]+ after 3 rounds \([^)]*\)\.$/;
-  check(kept.test(offer.rows[0]) && offer.rows[1].startsWith(goon)
+  check(kept.test(offer.rows[0]) && offer.rows[1].startsWith(offerquestion)
     && (await told(page)).some((l) => kept.test(l)) && (await page.$eval('#number', (n) => n.textContent)) === deal,
   'a reload after three rounds asks, on the screen and in the log, to go on with the game', offer.rows.slice(0, 2));
   await type(page, '\ry\r');
   const card = await at(page, prompts[1]);
   await page.reload();
-  await at(page, goon);
+  await at(page, offerquestion);
   check(await stored(page) === after3, 'a reload in the middle of a round keeps the game as at its start');
   await type(page, 'y\r');
   const again = await at(page, prompts[1]);
@@ -107,7 +107,7 @@ async function reloads(browser, url) {
   check(await stored(page) === null, '"n" to another hand forgets the kept game');
   await page.reload();
   await at(page, prompts[0]);
-  check(!(await told(page)).includes(goon), 'and the next page starts a new game');
+  check(!(await told(page)).includes(offerquestion), 'and the next page starts a new game');
   check(wrong([...problems, ...straight.problems]).length === 0, 'reloads: no console error',
     [...problems, ...straight.problems]);
   await context.close();
@@ -120,11 +120,11 @@ async function tabs(browser, url) {
   const { context, page, problems } = await fresh(browser, url, '?fast=1');
   await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
   await page.reload();
-  await at(page, goon);
+  await at(page, offerquestion);
   const second = await open(context, url, desk);
   await second.page.goto(url + '?fast=1');
   await at(second.page, prompts[0]);
-  check(/open in another tab/.test(await note(second.page)) && !(await told(second.page)).includes(goon),
+  check(/open in another tab/.test(await note(second.page)) && !(await told(second.page)).includes(offerquestion),
     'a second tab says the game is open in another tab and starts a new one', [await note(second.page)]);
   await type(second.page, 'Bo\r');
   await rounds(second.page, ['n']);
@@ -191,24 +191,24 @@ async function unreadable(browser, url) {
     await page.reload();
     // The name prompt, or (wrongly) the offer to go on.
     await page.waitForFunction((g, p) => [...document.querySelectorAll('#log > p')]
-      .some((l) => l.textContent === g || l.textContent === p), { timeout }, goon, prompts[0]);
+      .some((l) => l.textContent === g || l.textContent === p), { timeout }, offerquestion, prompts[0]);
     const said = await note(page);
     const aside = await stored(page, 'guts-game-set-aside');
-    check(/cannot be read/.test(said) && !(await told(page)).includes(goon) && aside === text
+    check(/cannot be read/.test(said) && !(await told(page)).includes(offerquestion) && aside === text
       && await stored(page) === null, `a kept game ${what} is set aside, said in one line, and a new game starts`,
     [said, String(aside)]);
   }
   // The end of the input at the offer leaves the game kept; n forgets it.
   await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
   await page.reload();
-  await at(page, goon);
+  await at(page, offerquestion);
   await page.keyboard.down('Control');
   await page.keyboard.press('d');
   await page.keyboard.up('Control');
   await page.waitForSelector('#over:not([hidden])', { timeout });
   check(await stored(page) === kim, 'the end of the input at the offer ends the page\'s game, the kept one still kept');
   await page.reload();
-  await at(page, goon);
+  await at(page, offerquestion);
   await type(page, 'n\r');
   await at(page, prompts[0]);
   check(await stored(page) === null, '"n" to the offer starts a new game at the name prompt and forgets the kept one');
@@ -218,7 +218,7 @@ async function unreadable(browser, url) {
   check(await stored(page) === kim, 'a refused address keeps the kept game');
   await page.goto(url + '?deal=17&fast=1');
   await at(page, prompts[0]);
-  check(!(await told(page)).includes(goon) && await stored(page) === kim,
+  check(!(await told(page)).includes(offerquestion) && await stored(page) === kim,
     'an address with a deal starts that deal, the kept game still kept');
   await type(page, 'Bo\r');
   await rounds(page, ['n']);

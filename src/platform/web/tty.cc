@@ -34,8 +34,8 @@ bool toscreen(std::string_view bytes) {
 
 // Colours off and the cursor shown, out of the table's way: the screen as
 // the game leaves it.
-leaving leavingscreen() {
-  return leaving(table ? belowtable.text() : freshline);
+departure leavingscreen() {
+  return departure(table ? belowtable.text() : freshline);
 }
 
 void leavescreen() {

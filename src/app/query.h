@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "round/settings.h"
+#include "app/settings.h"
 
 namespace guts {
 

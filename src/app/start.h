@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "round/settings.h"
+#include "app/settings.h"
 
 namespace guts {
 

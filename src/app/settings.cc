@@ -1,12 +1,10 @@
-#include "round/settings.h"
+#include "app/settings.h"
 
 #include <charconv>
 
 #include "platform/pause.h"
 #include "table/narration.h"
-#include "terminal/background.h"
-#include "terminal/colourless.h"
-#include "terminal/output.h"
+#include "terminal/anscolor.h"
 #include "terminal/printable.h"
 
 namespace guts {
@@ -29,21 +27,19 @@ std::string glyphsproblem(std::string_view text) {
   return "unknown glyph set '" + printable(text) + "': unicode, ascii or cp437";
 }
 
-inforce::inforce(const settings& game)
+session::session(const settings& game)
     : glyphs_(currentglyphs()),
+      colours_(usecolours({game.colour, game.background})),
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
                                                     : nullptr})) {
   useglyphs(game.glyphs);
   hurry(game.fast);
-  // The filters of the output's SGR sequences, in the order they apply.
-  if (!game.colour) gameout.filter(withoutcolours);
-  if (game.background == backdrop::black) gameout.filter(withblack);
 }
 
-inforce::~inforce() {
-  gameout.unfiltered();
+session::~session() {
   hurry(false);
+  usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);
 }

@@ -1,4 +1,4 @@
-#include "round/query.h"
+#include "app/query.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "round/options.h"
+#include "app/options.h"
 
 #include <gtest/gtest.h>
 

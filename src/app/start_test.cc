@@ -1,4 +1,4 @@
-#include "round/start.h"
+#include "app/start.h"
 
 #include <gtest/gtest.h>
 

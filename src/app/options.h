@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "round/settings.h"
+#include "app/settings.h"
 
 namespace guts {
 

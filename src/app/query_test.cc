@@ -1,11 +1,11 @@
-#include "round/query.h"
+#include "app/query.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "round/options.h"
+#include "app/options.h"
 
 namespace guts {
 namespace {

@@ -1,4 +1,4 @@
-#include "round/start.h"
+#include "app/start.h"
 
 #include <array>
 #include <cstddef>
@@ -49,7 +49,7 @@ bool newgame(std::int16_t deal) {
 }  // namespace
 
 int start(timesource clock, const settings& game) {
-  const inforce held(game);
+  const session held(game);
   openconsole();
   audience().opened();
   wild.loweston();

@@ -12,7 +12,7 @@
 #include "platform/glyphs.h"
 #include "state/kept.h"
 #include "table/display.h"
-#include "terminal/background.h"
+#include "terminal/anscolor.h"
 
 namespace guts {
 
@@ -47,17 +47,18 @@ struct settings {
   std::optional<kept> resumed;
 };
 
-// The settings in force on the game's output and the pauses for as long as
-// it lives; afterwards everything is as it was before.
-class inforce {
+// One session of the game: its settings in force on the output and the pauses
+// for as long as it lives; afterwards everything is as it was before.
+class session {
  public:
-  explicit inforce(const settings& game);
-  ~inforce();
-  inforce(const inforce&) = delete;
-  inforce& operator=(const inforce&) = delete;
+  explicit session(const settings& game);
+  ~session();
+  session(const session&) = delete;
+  session& operator=(const session&) = delete;
 
  private:
   glyphset glyphs_;
+  colouring colours_;
   views views_;
 };
 
