@@ -313,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(Hostile, OutputCloses,
                          });
 
 // Standard output that does not block, with a reader slower than the game: a
-// full pipe makes the game wait, and every byte comes through in order.
+// full pipe makes the game wait, asleep, and every byte comes through in
+// order.
 TEST(Hostile, ANonBlockingOutputReadSlowlyGetsEveryByte) {
   // Six rounds of a fixed deal, hurried.
   const std::string input = "Ann\ny\ny\ny\ny\nn\ny\ny\ny\ny\ny\ny\nn\n";
@@ -324,10 +325,30 @@ TEST(Hostile, ANonBlockingOutputReadSlowlyGetsEveryByte) {
   slow.slowly = true;
   const piped run = runthroughpipes(input, slow);
   EXPECT_EQ(run.status, 0);
+  ASSERT_GE(run.blockedwall, 400);
+  EXPECT_LT(run.blockedcpu, run.blockedwall / 5)
+      << "ms of CPU while the reader took nothing for " << run.blockedwall << " ms";
   const piped plain = runthroughpipes(input, plainly);
   ASSERT_GT(plain.output.size(), 8192u);
   EXPECT_EQ(run.output.size(), plain.output.size());
   EXPECT_TRUE(run.output == plain.output) << testing::visible(std::string(tail(run.output)));
+}
+
+// Standard input that does not block, as a program that started the game
+// may leave it, with each answer coming only after its question: a read
+// that finds nothing yet waits, and the game plays as from any pipe.
+TEST(Hostile, ANonBlockingInputIsWaitedFor) {
+  const std::string input = "Ann\ny\ny\nn\n";
+  pipesetup plainly;
+  plainly.options = {"--deal", "17", "--fast"};
+  pipesetup late = plainly;
+  late.nonblockinginput = true;
+  const piped run = runthroughpipes(input, late);
+  EXPECT_EQ(run.status, 0);
+  const piped plain = runthroughpipes(input, plainly);
+  EXPECT_EQ(testing::visible(std::string(tail(run.output))),
+            testing::visible(std::string(tail(plain.output))));
+  EXPECT_TRUE(run.output == plain.output);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ struct pipesetup {
   // millisecond apart.
   bool nonblocking = false;
   bool slowly = false;
+  // The game's standard input does not block, as another program may have
+  // set it, and each line of the input is written only once its question
+  // is out: the game's reads find nothing yet.
+  bool nonblockinginput = false;
   const char* time = pinnedtime;
   // The game's options, and settings NAME=value put over the faked clock's.
   std::vector<std::string> options;
@@ -49,6 +53,10 @@ struct piped {
   // its own memory since its exec, not the test's image it was forked from,
   // which the rusage of wait4 would count too.
   long peakkb = 0;
+  // Read slowly: the processor time the game used while the reader took
+  // nothing at first, and how long that was, both in milliseconds.
+  long blockedcpu = -1;
+  long blockedwall = -1;
 };
 
 piped runthroughpipes(std::string_view input, const pipesetup& setup = {});
