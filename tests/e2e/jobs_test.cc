@@ -4,7 +4,9 @@
 // system discards; signals ignored from the start; Ctrl-Z again and again.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +113,56 @@ TEST(Jobs, StartedInTheBackgroundItWaitsForTheForeground) {
   t.type("n\rn\r");
   EXPECT_EQ(t.waitexit(), 0);
   EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+// `kill %1` on a stopped game, as bash does it: SIGTERM, then SIGCONT. The
+// game ends in the background, where it has no terminal settings to put
+// back (the shell has its own there already), instead of stopping again
+// for trying.
+TEST(Jobs, KilledWhileStoppedItEndsInTheBackground) {
+  terminal t;
+  startgame(t);
+  seated(t);
+  t.type("\x1a");
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  t.foreground(false);
+  t.setsettings(t.found());
+  t.show(stopped);
+  t.signal(SIGTERM);
+  t.signal(SIGCONT);
+  EXPECT_EQ(t.waitexit(), 128 + SIGTERM) << "state " << t.state();
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+// Answers read from a file, the table on the terminal, as in `guts <
+// answers`: stopped in a pause and brought back with fg, the table is
+// drawn again over what the shell wrote, as when the game reads the
+// terminal.
+TEST(Jobs, ReadFromAFileTheTableComesBackAfterFg) {
+  const std::string answers = ::testing::TempDir() + "guts-jobs-" + std::to_string(getpid());
+  std::ofstream(answers) << reviewedinput;
+  terminal t;
+  launch how;
+  how.input = answers;
+  t.start({GUTS_BINARY}, fakedclock(slowtime), how);
+  // The first table, then the pause before the first question.
+  constexpr std::string_view closing = "\x1b[25;1H";
+  ASSERT_TRUE(t.waituntil([&] {
+    return t.row(1).starts_with("Sam  $") && t.transcript().ends_with(closing);
+  })) << t.screen();
+  const std::vector<std::string> before = table(t);
+  t.type("\x1a");
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  t.foreground(false);
+  t.show(stopped);
+  t.show("fg\r\nguts\r\n");
+  t.foreground(true);
+  t.signal(SIGCONT);
+  EXPECT_TRUE(t.waituntil([&] {
+    return table(t) == before && t.screen().find("Stopped") == std::string::npos;
+  })) << t.screen();
+  EXPECT_EQ(t.waitexit(), 0);
+  unlink(answers.c_str());
 }
 
 // The bytes written since the given length of the transcript.
