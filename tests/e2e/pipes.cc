@@ -74,8 +74,8 @@ long cputime(pid_t pid) {
 // How many of the game's questions the output holds.
 std::size_t questions(std::string_view output) {
   std::size_t count = 0;
-  for (std::string_view q : {"Please enter your first name:", "Another card (y,N)?",
-                             "Another hand? (Y,N):"})
+  for (std::string_view q :
+       {"Please enter your first name:", "Another card (y,N)?", "Another hand? (Y,N):"})
     for (std::size_t at = output.find(q); at != std::string_view::npos; at = output.find(q, at + 1))
       ++count;
   return count;
