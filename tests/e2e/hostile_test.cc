@@ -334,6 +334,21 @@ TEST(Hostile, ANonBlockingOutputReadSlowlyGetsEveryByte) {
   EXPECT_TRUE(run.output == plain.output) << testing::visible(std::string(tail(run.output)));
 }
 
+// Writes cut short, as a slow reader may take them: the game writes the
+// rest, and every byte comes through in order.
+TEST(Hostile, ShortWritesGetEveryByte) {
+  const std::string input = "Ann\ny\ny\nn\n";
+  pipesetup plainly;
+  plainly.options = {"--deal", "17", "--fast"};
+  pipesetup cut = plainly;
+  cut.shortwrites = true;
+  const piped run = runthroughpipes(input, cut);
+  EXPECT_EQ(run.status, 0);
+  const piped plain = runthroughpipes(input, plainly);
+  EXPECT_EQ(run.output.size(), plain.output.size());
+  EXPECT_TRUE(run.output == plain.output) << testing::visible(std::string(tail(run.output)));
+}
+
 // Standard input that does not block, as a program that started the game
 // may leave it, with each answer coming only after its question: a read
 // that finds nothing yet waits, and the game plays as from any pipe.

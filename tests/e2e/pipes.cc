@@ -110,6 +110,9 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   // A reader that wants nothing is gone before the game's first byte.
   if (setup.readfirst == 0) closefd(reader);
   std::vector<std::string> settings = fakedclock(setup.time);
+  if (setup.shortwrites)
+    settings.push_back(std::string("LD_PRELOAD=") + GUTS_FAKETIME_LIBRARY + " " +
+                       GUTS_SHORTWRITES_LIBRARY);
   settings.insert(settings.end(), setup.environment.begin(), setup.environment.end());
   std::vector<std::string> env = environmentwith(settings);
   std::vector<char*> envp = pointers(env);

@@ -37,6 +37,9 @@ struct pipesetup {
   // set it, and each line of the input is written only once its question
   // is out: the game's reads find nothing yet.
   bool nonblockinginput = false;
+  // Every write of the game to its standard output takes at most 64 bytes
+  // (a library preloaded into it cuts them short).
+  bool shortwrites = false;
   const char* time = pinnedtime;
   // The game's options, and settings NAME=value put over the faked clock's.
   std::vector<std::string> options;
