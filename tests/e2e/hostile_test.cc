@@ -325,9 +325,9 @@ TEST(Hostile, ANonBlockingOutputReadSlowlyGetsEveryByte) {
   slow.slowly = true;
   const piped run = runthroughpipes(input, slow);
   EXPECT_EQ(run.status, 0);
-  ASSERT_GE(run.blockedwall, 400);
-  EXPECT_LT(run.blockedcpu, run.blockedwall / 5)
-      << "ms of CPU while the reader took nothing for " << run.blockedwall << " ms";
+  ASSERT_GE(run.waitwall, 400);
+  EXPECT_LT(run.waitcpu, run.waitwall / 5)
+      << "ms of CPU while the reader took nothing for " << run.waitwall << " ms";
   const piped plain = runthroughpipes(input, plainly);
   ASSERT_GT(plain.output.size(), 8192u);
   EXPECT_EQ(run.output.size(), plain.output.size());
@@ -350,8 +350,9 @@ TEST(Hostile, ShortWritesGetEveryByte) {
 }
 
 // Standard input that does not block, as a program that started the game
-// may leave it, with each answer coming only after its question: a read
-// that finds nothing yet waits, and the game plays as from any pipe.
+// may leave it, with each answer coming a while after its question: a read
+// that finds nothing yet waits, asleep, and the game plays as from any
+// pipe.
 TEST(Hostile, ANonBlockingInputIsWaitedFor) {
   const std::string input = "Ann\ny\ny\nn\n";
   pipesetup plainly;
@@ -360,6 +361,9 @@ TEST(Hostile, ANonBlockingInputIsWaitedFor) {
   late.nonblockinginput = true;
   const piped run = runthroughpipes(input, late);
   EXPECT_EQ(run.status, 0);
+  ASSERT_GE(run.waitwall, 600);
+  EXPECT_LT(run.waitcpu, run.waitwall / 5)
+      << "ms of CPU while the answers were held back for " << run.waitwall << " ms";
   const piped plain = runthroughpipes(input, plainly);
   EXPECT_EQ(testing::visible(std::string(tail(run.output))),
             testing::visible(std::string(tail(plain.output))));

@@ -81,6 +81,11 @@ std::size_t questions(std::string_view output) {
   return count;
 }
 
+long since(steady::time_point start) {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(steady::now() - start).count());
+}
+
 void closefd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
@@ -155,9 +160,8 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
       const long cpu = cputime(pid);
       const steady::time_point start = steady::now();
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      run.blockedcpu = cputime(pid) - cpu;
-      run.blockedwall = static_cast<long>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(steady::now() - start).count());
+      run.waitcpu += cputime(pid) - cpu;
+      run.waitwall += since(start);
     } else if (setup.slowly) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -173,8 +177,11 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
     }
   };
   // Into a game that does not block on its input, a line at a time, each
-  // once its question is out.
+  // a while after its question is out.
   std::size_t answered = 0;
+  bool holding = false;  // an answer held back since asked
+  steady::time_point asked;
+  long askedcpu = 0;
   auto give = [&] {
     std::size_t length = input.size() - offset;
     const std::size_t end = input.find('\n', offset);
@@ -185,6 +192,11 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
       return;
     }
     ++answered;
+    if (holding) {
+      run.waitcpu += cputime(pid) - askedcpu;
+      run.waitwall += since(asked);
+      holding = false;
+    }
     offset += static_cast<std::size_t>(n);
     if (offset == input.size()) {
       if (setup.endless) {
@@ -201,8 +213,17 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   while (!reaped && steady::now() < deadline) {
     std::array<pollfd, 2> fds{};
     nfds_t n = 0;
-    if (writer >= 0 && (!setup.nonblockinginput || answered < questions(run.output)))
-      fds[n++] = {writer, POLLOUT, 0};
+    bool due = writer >= 0;
+    if (due && setup.nonblockinginput) {
+      due = answered < questions(run.output);
+      if (due && !holding) {
+        holding = true;
+        asked = steady::now();
+        askedcpu = cputime(pid);
+      }
+      due = due && steady::now() - asked >= std::chrono::milliseconds(200);
+    }
+    if (due) fds[n++] = {writer, POLLOUT, 0};
     if (reader >= 0) fds[n++] = {reader, POLLIN, 0};
     if (poll(fds.data(), n, 20) > 0) {
       for (nfds_t i = 0; i < n; ++i) {
