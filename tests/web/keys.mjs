@@ -51,8 +51,8 @@ async function control(page, key) {
 }
 
 // One game: the name typed and edited with the focus on the page's text,
-// the first answer typed during the pause before its question, and the
-// cursor looked at on the way.
+// the first answer typed during the pause before its question, the cursor
+// looked at on the way, and the rest of a long game typed ahead.
 async function game(browser, url) {
   const { page, problems } = await open(browser, url, { width: 900, height: 760 });
   await page.goto(`${url}?deal=1335&fast=1`);
@@ -91,11 +91,13 @@ async function game(browser, url) {
   const athand = await cursorof(page);
   check(athand?.row === 23 && athand.column === prompts[2].length + 2,
     'at a question the cursor shows in its field', [JSON.stringify(athand)]);
-  await type(page, 'n\r');
-  await page.waitForSelector('#over:not([hidden])', { timeout });
+  // Eleven more rounds typed ahead, folding in each: every key waits for
+  // its question, and the log, longer than it keeps, ends with the summary.
+  await type(page, `y\r${'n\ry\r'.repeat(10)}n\rn\r`);
+  await page.waitForSelector('#over:not([hidden])', { timeout: 4 * timeout });
   const told = await page.$$eval('#log > *', (lines) => lines.map((l) => l.textContent));
-  check(/^Ann leaves the table with \$[\d,]+ after 1 rounds? \(/.test(told.at(-1) ?? ''),
-    'the log ends with the summary line', told.slice(-3));
+  check(/^Ann leaves the table with \$[\d,]+ after 12 rounds \(/.test(told.at(-1) ?? ''),
+    'after twelve rounds typed ahead the log ends with the summary line', told.slice(-3));
   check(problems.length === 0, 'the game: no console error, nothing from elsewhere', problems);
   await page.close();
 }
