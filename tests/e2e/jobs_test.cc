@@ -134,16 +134,26 @@ TEST(Jobs, KilledWhileStoppedItEndsInTheBackground) {
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 
+// A file of answers of the test's own, gone at its end.
+class answersfile {
+ public:
+  answersfile() { std::ofstream(path) << reviewedinput; }
+  ~answersfile() { unlink(path.c_str()); }
+  answersfile(const answersfile&) = delete;
+  answersfile& operator=(const answersfile&) = delete;
+
+  const std::string path = ::testing::TempDir() + "guts-jobs-" + std::to_string(getpid());
+};
+
 // Answers read from a file, the table on the terminal, as in `guts <
-// answers`: stopped in a pause and brought back with fg, the table is
-// drawn again over what the shell wrote, as when the game reads the
-// terminal.
-TEST(Jobs, ReadFromAFileTheTableComesBackAfterFg) {
-  const std::string answers = ::testing::TempDir() + "guts-jobs-" + std::to_string(getpid());
-  std::ofstream(answers) << reviewedinput;
+// answers`: stopped in a pause and continued in the background, the game
+// stops again before it draws; brought back with fg, the table is drawn
+// again over what the shell wrote, as when the game reads the terminal.
+TEST(Jobs, ReadFromAFileItWaitsInTheBackgroundAndComesBackWhole) {
+  const answersfile answers;
   terminal t;
   launch how;
-  how.input = answers;
+  how.input = answers.path;
   t.start({GUTS_BINARY}, fakedclock(slowtime), how);
   // The first table, then the pause before the first question.
   constexpr std::string_view closing = "\x1b[25;1H";
@@ -155,6 +165,12 @@ TEST(Jobs, ReadFromAFileTheTableComesBackAfterFg) {
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
   t.foreground(false);
   t.show(stopped);
+  t.show(backgrounded);
+  t.settle(milliseconds{50});
+  const std::size_t written = t.transcript().size();
+  t.signal(SIGCONT);
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "running in the background";
+  EXPECT_EQ(t.transcript().size(), written) << testing::visible(t.transcript().substr(written));
   t.show("fg\r\nguts\r\n");
   t.foreground(true);
   t.signal(SIGCONT);
@@ -162,7 +178,26 @@ TEST(Jobs, ReadFromAFileTheTableComesBackAfterFg) {
     return table(t) == before && t.screen().find("Stopped") == std::string::npos;
   })) << t.screen();
   EXPECT_EQ(t.waitexit(), 0);
-  unlink(answers.c_str());
+}
+
+// Started in the background with its answers from a file, as by `guts <
+// answers &`, the game stops before it writes a byte to the terminal, and
+// plays once brought to the foreground.
+TEST(Jobs, StartedInTheBackgroundReadingAFileWaitsForTheForeground) {
+  const answersfile answers;
+  terminal t;
+  launch how;
+  how.input = answers.path;
+  how.background = true;
+  t.start({GUTS_BINARY}, fakedclock(pinnedtime), how);
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  t.settle(milliseconds{50});
+  EXPECT_EQ(testing::visible(t.transcript()), "");
+  t.foreground(true);
+  t.signal(SIGCONT);
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
+  EXPECT_TRUE(same(t.settings(), t.found()));
 }
 
 // The bytes written since the given length of the transcript.
