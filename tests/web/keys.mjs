@@ -81,9 +81,9 @@ async function game(browser, url) {
   // The table, then a pause before the first question: no cursor, and the
   // answer typed now waits for it.
   await shown(page, 'Sam  $');
+  const inpause = await cursorof(page);
   const early = await page.evaluate((read, p) => !new Function(`return (${read})()`)().includes(p),
     screentext.toString(), prompts[1]);
-  const inpause = await cursorof(page);
   check(early && inpause === null, 'during the pause the cursor is hidden', [JSON.stringify(inpause)]);
   await type(page, 'y\r');
   check(early, 'the answer was typed before its question came');
