@@ -34,6 +34,18 @@ void PrintTo(const stop& s, std::ostream* os) {
   *os << s.name;
 }
 
+// A stopped game continued by `bg`, after the shell's lines: in the
+// background it stops again before it draws or reads.
+void continuedinthebackground(terminal& t) {
+  t.show(stopped);
+  t.show(backgrounded);
+  t.settle(milliseconds{50});
+  const std::size_t written = t.transcript().size();
+  t.signal(SIGCONT);
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "running in the background";
+  EXPECT_EQ(t.transcript().size(), written) << testing::visible(t.transcript().substr(written));
+}
+
 class Background : public ::testing::TestWithParam<stop> {};
 
 // Stopped, `bg`, then `fg` as bash does them: the shell takes the terminal
@@ -53,14 +65,7 @@ TEST_P(Background, StopsBeforeTouchingTheTerminalAndComesBackWhole) {
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
   t.foreground(false);
   t.setsettings(t.found());
-  t.show(stopped);
-  t.show(backgrounded);
-  t.settle(milliseconds{50});
-  const std::size_t written = t.transcript().size();
-  t.signal(SIGCONT);
-  // In the background the game stops again before it draws or reads.
-  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "running in the background";
-  EXPECT_EQ(t.transcript().size(), written) << testing::visible(t.transcript().substr(written));
+  continuedinthebackground(t);
   EXPECT_TRUE(same(t.settings(), t.found()));
   t.show("fg\r\nguts\r\n");
   t.foreground(true);
@@ -164,13 +169,7 @@ TEST(Jobs, ReadFromAFileItWaitsInTheBackgroundAndComesBackWhole) {
   t.type("\x1a");
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
   t.foreground(false);
-  t.show(stopped);
-  t.show(backgrounded);
-  t.settle(milliseconds{50});
-  const std::size_t written = t.transcript().size();
-  t.signal(SIGCONT);
-  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "running in the background";
-  EXPECT_EQ(t.transcript().size(), written) << testing::visible(t.transcript().substr(written));
+  continuedinthebackground(t);
   t.show("fg\r\nguts\r\n");
   t.foreground(true);
   t.signal(SIGCONT);
