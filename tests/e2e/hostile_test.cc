@@ -312,23 +312,52 @@ INSTANTIATE_TEST_SUITE_P(Hostile, OutputCloses,
                                   (std::get<1>(info.param) ? "SigpipeIgnored" : "");
                          });
 
-// Standard output that does not block, with a reader slower than the game: a
-// full pipe makes the game wait, and every byte comes through in order.
-TEST(Hostile, ANonBlockingOutputReadSlowlyGetsEveryByte) {
-  // Six rounds of a fixed deal, hurried.
+// Pipes that make the game wait or write again: standard output that does
+// not block read by a reader slower than the game, as another program may
+// set it; writes cut to 64 bytes; standard input that does not block, with
+// each answer a while after its question. The game waits asleep where it
+// must, writes again what was cut short, and every byte comes through in
+// order, as through a plain pipe.
+struct hostilepipe {
+  const char* name;
+  void (*set)(pipesetup&);
+  bool waits;  // the game spends a while waiting that it must sleep through
+};
+
+void PrintTo(const hostilepipe& h, std::ostream* os) {
+  *os << h.name;
+}
+
+class HostilePipe : public ::testing::TestWithParam<hostilepipe> {};
+
+TEST_P(HostilePipe, GetsEveryByteAndSleepsWhileItWaits) {
+  // Six rounds of a fixed deal, hurried: more than a slow reader's pipe holds.
   const std::string input = "Ann\ny\ny\ny\ny\nn\ny\ny\ny\ny\ny\ny\nn\n";
   pipesetup plainly;
   plainly.options = {"--deal", "17", "--fast"};
-  pipesetup slow = plainly;
-  slow.nonblocking = true;
-  slow.slowly = true;
-  const piped run = runthroughpipes(input, slow);
+  pipesetup hostile = plainly;
+  GetParam().set(hostile);
+  const piped run = runthroughpipes(input, hostile);
   EXPECT_EQ(run.status, 0);
+  if (GetParam().waits) {
+    ASSERT_GE(run.waitwall, 400);
+    EXPECT_LT(run.waitcpu, run.waitwall / 5)
+        << "ms of CPU while the game could only wait for " << run.waitwall << " ms";
+  }
   const piped plain = runthroughpipes(input, plainly);
   ASSERT_GT(plain.output.size(), 8192u);
   EXPECT_EQ(run.output.size(), plain.output.size());
   EXPECT_TRUE(run.output == plain.output) << testing::visible(std::string(tail(run.output)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, HostilePipe,
+    ::testing::Values(hostilepipe{"NonBlockingOutputReadSlowly",
+                                  [](pipesetup& p) { p.nonblocking = p.slowly = true; }, true},
+                      hostilepipe{"ShortWrites", [](pipesetup& p) { p.shortwrites = true; }, false},
+                      hostilepipe{"NonBlockingInputAnsweredLate",
+                                  [](pipesetup& p) { p.nonblockinginput = true; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace guts::e2e

@@ -4,7 +4,9 @@
 // system discards; signals ignored from the start; Ctrl-Z again and again.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,18 @@ void PrintTo(const stop& s, std::ostream* os) {
   *os << s.name;
 }
 
+// A stopped game continued by `bg`, after the shell's lines: in the
+// background it stops again before it draws or reads.
+void continuedinthebackground(terminal& t) {
+  t.show(stopped);
+  t.show(backgrounded);
+  t.settle(milliseconds{50});
+  const std::size_t written = t.transcript().size();
+  t.signal(SIGCONT);
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "running in the background";
+  EXPECT_EQ(t.transcript().size(), written) << testing::visible(t.transcript().substr(written));
+}
+
 class Background : public ::testing::TestWithParam<stop> {};
 
 // Stopped, `bg`, then `fg` as bash does them: the shell takes the terminal
@@ -51,14 +65,7 @@ TEST_P(Background, StopsBeforeTouchingTheTerminalAndComesBackWhole) {
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
   t.foreground(false);
   t.setsettings(t.found());
-  t.show(stopped);
-  t.show(backgrounded);
-  t.settle(milliseconds{50});
-  const std::size_t written = t.transcript().size();
-  t.signal(SIGCONT);
-  // In the background the game stops again before it draws or reads.
-  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "running in the background";
-  EXPECT_EQ(t.transcript().size(), written) << testing::visible(t.transcript().substr(written));
+  continuedinthebackground(t);
   EXPECT_TRUE(same(t.settings(), t.found()));
   t.show("fg\r\nguts\r\n");
   t.foreground(true);
@@ -110,6 +117,85 @@ TEST(Jobs, StartedInTheBackgroundItWaitsForTheForeground) {
   ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt))) << t.screen();
   t.type("n\rn\r");
   EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+// `kill %1` on a stopped game, as bash does it: SIGTERM, then SIGCONT. The
+// game ends in the background, where it has no terminal settings to put
+// back (the shell has its own there already), instead of stopping again
+// for trying.
+TEST(Jobs, KilledWhileStoppedItEndsInTheBackground) {
+  terminal t;
+  startgame(t);
+  seated(t);
+  t.type("\x1a");
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  t.foreground(false);
+  t.setsettings(t.found());
+  t.show(stopped);
+  t.signal(SIGTERM);
+  t.signal(SIGCONT);
+  EXPECT_EQ(t.waitexit(), 128 + SIGTERM) << "state " << t.state();
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+// A file of answers of the test's own, gone at its end.
+class answersfile {
+ public:
+  answersfile() { std::ofstream(path) << reviewedinput; }
+  ~answersfile() { unlink(path.c_str()); }
+  answersfile(const answersfile&) = delete;
+  answersfile& operator=(const answersfile&) = delete;
+
+  const std::string path = ::testing::TempDir() + "guts-jobs-" + std::to_string(getpid());
+};
+
+// Answers read from a file, the table on the terminal, as in `guts <
+// answers`: stopped in a pause and continued in the background, the game
+// stops again before it draws; brought back with fg, the table is drawn
+// again over what the shell wrote, as when the game reads the terminal.
+TEST(Jobs, ReadFromAFileItWaitsInTheBackgroundAndComesBackWhole) {
+  const answersfile answers;
+  terminal t;
+  launch how;
+  how.input = answers.path;
+  t.start({GUTS_BINARY}, fakedclock(slowtime), how);
+  // The first table, then the pause before the first question.
+  constexpr std::string_view closing = "\x1b[25;1H";
+  ASSERT_TRUE(t.waituntil([&] {
+    return t.row(1).starts_with("Sam  $") && t.transcript().ends_with(closing);
+  })) << t.screen();
+  const std::vector<std::string> before = table(t);
+  t.type("\x1a");
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  t.foreground(false);
+  continuedinthebackground(t);
+  t.show("fg\r\nguts\r\n");
+  t.foreground(true);
+  t.signal(SIGCONT);
+  EXPECT_TRUE(t.waituntil([&] {
+    return table(t) == before && t.screen().find("Stopped") == std::string::npos;
+  })) << t.screen();
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
+// Started in the background with its answers from a file, as by `guts <
+// answers &`, the game stops before it writes a byte to the terminal, and
+// plays once brought to the foreground.
+TEST(Jobs, StartedInTheBackgroundReadingAFileWaitsForTheForeground) {
+  const answersfile answers;
+  terminal t;
+  launch how;
+  how.input = answers.path;
+  how.background = true;
+  t.start({GUTS_BINARY}, fakedclock(pinnedtime), how);
+  ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
+  t.settle(milliseconds{50});
+  EXPECT_EQ(testing::visible(t.transcript()), "");
+  t.foreground(true);
+  t.signal(SIGCONT);
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,36 @@ long highwater(pid_t pid) {
   return 0;
 }
 
+// The processor time a process has used so far, user and system, in
+// milliseconds; -1 once it has ended.
+long cputime(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return -1;
+  // The fields after the command's name, which ends with the last ')'.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i)
+    if (i >= 14) ticks += std::atol(field.c_str());
+  return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// How many of the game's questions the output holds.
+std::size_t questions(std::string_view output) {
+  std::size_t count = 0;
+  for (std::string_view q :
+       {"Please enter your first name:", "Another card (y,N)?", "Another hand? (Y,N):"})
+    for (std::size_t at = output.find(q); at != std::string_view::npos; at = output.find(q, at + 1))
+      ++count;
+  return count;
+}
+
+long since(steady::time_point start) {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(steady::now() - start).count());
+}
+
 void closefd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
@@ -84,6 +115,9 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   // A reader that wants nothing is gone before the game's first byte.
   if (setup.readfirst == 0) closefd(reader);
   std::vector<std::string> settings = fakedclock(setup.time);
+  if (setup.shortwrites)
+    settings.push_back(std::string("LD_PRELOAD=") + GUTS_FAKETIME_LIBRARY + " " +
+                       GUTS_SHORTWRITES_LIBRARY);
   settings.insert(settings.end(), setup.environment.begin(), setup.environment.end());
   std::vector<std::string> env = environmentwith(settings);
   std::vector<char*> envp = pointers(env);
@@ -99,6 +133,7 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
     dup2(source, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     if (setup.nonblocking) fcntl(STDOUT_FILENO, F_SETFL, O_NONBLOCK);
+    if (setup.nonblockinginput) fcntl(STDIN_FILENO, F_SETFL, O_NONBLOCK);
     clearfaketime();
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
@@ -121,8 +156,15 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   auto take = [&] {
     // Slowly: not at all for half a second, long enough for the game to
     // fill the pipe, then a few hundred bytes a millisecond apart.
-    if (setup.slowly)
-      std::this_thread::sleep_for(std::chrono::milliseconds(run.output.empty() ? 500 : 1));
+    if (setup.slowly && run.output.empty()) {
+      const long cpu = cputime(pid);
+      const steady::time_point start = steady::now();
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      run.waitcpu += cputime(pid) - cpu;
+      run.waitwall += since(start);
+    } else if (setup.slowly) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const ssize_t n = read(reader, buffer.data(), setup.slowly ? 300 : buffer.size());
     if (n <= 0) {
       closefd(reader);
@@ -134,11 +176,26 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
       closefd(reader);
     }
   };
+  // Into a game that does not block on its input, a line at a time, each
+  // a while after its question is out.
+  std::size_t answered = 0;
+  bool holding = false;  // an answer held back since asked
+  steady::time_point asked;
+  long askedcpu = 0;
   auto give = [&] {
-    const ssize_t n = write(writer, input.data() + offset, input.size() - offset);
+    std::size_t length = input.size() - offset;
+    const std::size_t end = input.find('\n', offset);
+    if (setup.nonblockinginput && end != std::string_view::npos) length = end + 1 - offset;
+    const ssize_t n = write(writer, input.data() + offset, length);
     if (n < 0) {
       if (errno != EAGAIN && errno != EINTR) closefd(writer);
       return;
+    }
+    ++answered;
+    if (holding) {
+      run.waitcpu += cputime(pid) - askedcpu;
+      run.waitwall += since(asked);
+      holding = false;
     }
     offset += static_cast<std::size_t>(n);
     if (offset == input.size()) {
@@ -156,7 +213,17 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   while (!reaped && steady::now() < deadline) {
     std::array<pollfd, 2> fds{};
     nfds_t n = 0;
-    if (writer >= 0) fds[n++] = {writer, POLLOUT, 0};
+    bool due = writer >= 0;
+    if (due && setup.nonblockinginput) {
+      due = answered < questions(run.output);
+      if (due && !holding) {
+        holding = true;
+        asked = steady::now();
+        askedcpu = cputime(pid);
+      }
+      due = due && steady::now() - asked >= std::chrono::milliseconds(200);
+    }
+    if (due) fds[n++] = {writer, POLLOUT, 0};
     if (reader >= 0) fds[n++] = {reader, POLLIN, 0};
     if (poll(fds.data(), n, 20) > 0) {
       for (nfds_t i = 0; i < n; ++i) {

@@ -33,6 +33,13 @@ struct pipesetup {
   // millisecond apart.
   bool nonblocking = false;
   bool slowly = false;
+  // The game's standard input does not block, as another program may have
+  // set it, and each line of the input is written only a fifth of a second
+  // after its question is out: the game's reads find nothing yet.
+  bool nonblockinginput = false;
+  // Every write of the game to its standard output takes at most 64 bytes
+  // (a library preloaded into it cuts them short).
+  bool shortwrites = false;
   const char* time = pinnedtime;
   // The game's options, and settings NAME=value put over the faked clock's.
   std::vector<std::string> options;
@@ -49,6 +56,12 @@ struct piped {
   // its own memory since its exec, not the test's image it was forked from,
   // which the rusage of wait4 would count too.
   long peakkb = 0;
+  // The processor time the game used while it could only wait, and how long
+  // that was, both in milliseconds: read slowly, while the reader took
+  // nothing at first; with a non-blocking input, while its answers were
+  // held back.
+  long waitcpu = 0;
+  long waitwall = 0;
 };
 
 piped runthroughpipes(std::string_view input, const pipesetup& setup = {});
