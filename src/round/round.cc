@@ -28,6 +28,7 @@ bool goon() {
 }
 
 roundwatcher watcher = goon;
+bool oddstold = false;
 
 }  // namespace
 
@@ -65,7 +66,26 @@ void computerdecisions() {
   }
 }
 
+bool tellodds(bool on) {
+  const bool old = oddstold;
+  oddstold = on;
+  return old;
+}
+
+sight seen() {
+  sight s;
+  for (std::int16_t c = 1; c <= player[1].count; ++c) {
+    const card& k = player[1].cards[c];
+    s.cards.add(k.value, k.suit, 1);
+  }
+  s.wild = wild;
+  s.pot = pot;
+  for (std::int16_t t = 2; t <= players; ++t) s.stayed[t] = player[t].playing == 1;
+  return s;
+}
+
 bool userdecision() {
+  if (oddstold) showodds(estimate(seen()));
   askcard();
   char tempch = 0;
   if (!readanswer(tempch)) return false;

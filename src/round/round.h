@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "evaluation/odds.h"
+
 namespace guts {
 
 // Plays rounds until the user declines another hand or the input ends; the
@@ -22,6 +24,12 @@ bool playround(char& again);
 // which always goes on.
 using roundwatcher = bool (*)();
 roundwatcher setroundwatcher(roundwatcher w);
+
+// Whether the user is told the odds of staying in at "Another card"; off
+// until asked for. Returns what it was.
+bool tellodds(bool on);
+// What the user can see at "Another card": the odds' only input.
+sight seen();
 
 // Every seat in, no card dealt; the screen cleared.
 void resetround();

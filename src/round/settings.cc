@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/pause.h"
+#include "round/round.h"
 #include "terminal/background.h"
 #include "terminal/colourless.h"
 #include "terminal/output.h"
@@ -32,7 +33,8 @@ inforce::inforce(const settings& game)
     : glyphs_(currentglyphs()),
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
-                                                    : nullptr})) {
+                                                    : nullptr})),
+      odds_(tellodds(game.odds)) {
   useglyphs(game.glyphs);
   hurry(game.fast);
   // The filters of the output's SGR sequences, in the order they apply.
@@ -45,6 +47,7 @@ inforce::~inforce() {
   hurry(false);
   useglyphs(glyphs_);
   showviews(views_);
+  tellodds(odds_);
 }
 
 }  // namespace guts

@@ -39,6 +39,8 @@ struct settings {
   backdrop background = backdrop::terminal;
   // Told line by line in words on standard output in place of the table.
   bool plain = false;
+  // The odds of staying in told at "Another card".
+  bool odds = false;
   // Where the game is told in words beside the table as well (or in place
   // of standard output when plain); none by default.
   narrator narration = nullptr;
@@ -56,6 +58,7 @@ class inforce {
  private:
   glyphset glyphs_;
   views views_;
+  bool odds_;
 };
 
 }  // namespace guts

@@ -35,10 +35,14 @@ void drawnameline(std::int16_t seat) {
 
 // An amount's size as a person writes it, in groups of three: 4,855.
 std::string grouped(std::int64_t amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<std::size_t>(i), ",");
-  return digits;
+  // Appended, not inserted: g++ 12 takes an insert here for an overlapping copy.
+  const std::string digits = std::to_string(amount < 0 ? -amount : amount);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
 }
 
 // The one line that names a window too small for the table.
@@ -212,6 +216,23 @@ void showredeal() {
     gameout << yellow << redealwords;
   }
   if (narration* n = telling()) n->redeal();
+}
+
+std::string oddswords(const odds& o) {
+  std::string words = "Staying in wins " + std::to_string(o.percent) + "% of the time, worth ";
+  words += o.worth < 0 ? "-$" : "+$";
+  words += std::to_string(o.worth < 0 ? -o.worth : o.worth);
+  words += " against folding.";
+  return words;
+}
+
+void showodds(const odds& o) {
+  const std::string line = oddswords(o);
+  if (inuse.table) {
+    locate(1, oddsline);
+    gameout << line;
+  }
+  if (narration* n = telling()) n->odds(line);
 }
 
 void askcard() {

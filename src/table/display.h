@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cards/hand.h"
+#include "evaluation/odds.h"
 #include "table/narration.h"
 
 namespace guts {
@@ -21,6 +22,7 @@ namespace guts {
 inline constexpr std::int16_t statuscolumn = 25;
 inline constexpr std::int16_t potcolumn = 50;
 inline constexpr std::int16_t potline = 10;
+inline constexpr std::int16_t oddsline = 20;
 inline constexpr std::int16_t messageline = 21;
 inline constexpr std::int16_t promptline = 22;
 inline constexpr std::int16_t closingline = 23;
@@ -105,6 +107,13 @@ inline constexpr std::string_view handquestion = "Another hand? (Y,N):";
 void showcomeback(std::int16_t seat);
 void showwinner(std::int16_t seat);
 void showredeal();
+
+// The odds of staying in, in words: "Staying in wins 41% of the time, worth
+// -$5 against folding."
+std::string oddswords(const odds& o);
+// The odds on their own row below the user's cards, which the next table
+// wipes out, in the colour in force, as the question after them.
+void showodds(const odds& o);
 
 // The questions. Each comes after a pause of its own, with the cursor
 // already on its line, and is left waiting for the answer.

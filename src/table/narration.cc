@@ -158,6 +158,10 @@ void narration::redeal() {
   for (std::int16_t s = 1; s <= players; ++s) before[s] = player[s].money;
 }
 
+void narration::odds(std::string_view line) const {
+  say(std::string(line));
+}
+
 void narration::askcard() const {
   say(std::string(cardquestion));
 }

@@ -55,6 +55,7 @@ class narration {
   void comeback(std::int16_t seat) const;
   void winner(std::int16_t seat);
   void redeal();
+  void odds(std::string_view line) const;
   void askcard() const;
   // What the settlement moved, then every seat's money.
   void settled();
