@@ -15,10 +15,9 @@ int main() {
   guts::openoutput();
   guts::settings defaults;
   defaults.glyphs = guts::glyphset::unicode;
-  const guts::asked page = guts::fromquery(
-      {guts::page::asked("deal"), guts::page::asked("fast"), guts::page::asked("glyphs"),
-       guts::page::asked("odds")},
-      defaults);
+  const guts::asked page = guts::fromquery({guts::page::asked("deal"), guts::page::asked("fast"),
+                                            guts::page::asked("glyphs"), guts::page::asked("odds")},
+                                           defaults);
   if (!page.problem.empty()) {
     guts::page::refused(page.problem);
     return guts::usagestatus;

@@ -140,8 +140,7 @@ bool lone(const seats& table) {
 
 // The rest of the round once the hidden hands are dealt: the sixth cards,
 // the comebacks, the showdown. True when the user takes the pot.
-bool userwins(const sight& seen, const userhands& users, seats& table, unseen& deck,
-              generator& g) {
+bool userwins(const sight& seen, const userhands& users, seats& table, unseen& deck, generator& g) {
   for (std::int16_t s = 2; s <= players; ++s) {
     if (table[s].playing == 1) deck.dealto(table[s], g);
   }
