@@ -12,6 +12,7 @@
 
 #include "cards/rules.h"
 #include "evaluation/analyze.h"
+#include "evaluation/rankpatterns.h"
 #include "evaluation/showdown.h"
 
 namespace guts {
@@ -45,13 +46,16 @@ class generator {
 };
 
 // The cards the user cannot see, dealt from the front by swapping a random
-// card of the rest forward; every deal starts over from the front.
+// card of the rest forward; every deal starts over from the front. A card
+// is kept in one byte, its value times four and its suit less one, so that
+// the swaps stay quick.
 class unseen {
  public:
   explicit unseen(const cardgroup& seen) {
     for (std::int16_t v = 2; v <= 14; ++v) {
       for (std::int16_t s = 1; s <= 4; ++s) {
-        if (seen.ismember(card{v, s, 0}) == 0) cards_[count_++] = card{v, s, 0};
+        if (seen.ismember(card{v, s, 0}) == 0)
+          codes_[count_++] = static_cast<std::uint8_t>(v * 4 + s - 1);
       }
     }
   }
@@ -61,18 +65,21 @@ class unseen {
     if (next_ >= count_) return {};
     const auto pick =
         static_cast<std::int16_t>(next_ + g.below(static_cast<std::uint32_t>(count_ - next_)));
-    std::swap(cards_[next_], cards_[pick]);
-    return cards_[next_++];
+    std::swap(codes_[next_], codes_[pick]);
+    return (*this)[next_++];
   }
   void dealto(hand& h, generator& g) {
     const card c = deal(g);
     if (c.value != 0) h.add(c.value, c.suit, 0);
   }
   std::int16_t count() const { return count_; }
-  card operator[](std::int16_t i) const { return cards_[i]; }
+  card operator[](std::int16_t i) const {
+    const std::uint8_t code = codes_[static_cast<std::size_t>(i)];
+    return card{static_cast<std::int16_t>(code / 4), static_cast<std::int16_t>(code % 4 + 1), 0};
+  }
 
  private:
-  std::array<card, cardsindeck> cards_{};
+  std::array<std::uint8_t, cardsindeck> codes_{};
   std::int16_t count_ = 0;
   std::int16_t next_ = 0;
 };
@@ -110,22 +117,22 @@ bool keepsin(const hand& h) {
 // draw comes first: when it alone settles the choice (a seen stay that the
 // draw keeps in, or a seen fold that it keeps in and so refuses), the hand
 // need not be analysed yet.
-bool agrees(hand& h, const sight& seen, bool stayed, generator& g) {
+bool agrees(hand& h, rankpatterns& ranks, bool stayed, generator& g) {
   const bool foldsifweak = g.drawn(foldingdraws);
   if (stayed && !foldsifweak) return true;
   if (!stayed && !foldsifweak) return false;
-  analyze(h, seen.wild);
+  ranks.analyze(h);
   return keepsin(h) == stayed;
 }
 
 // One deal of the hidden hands that agrees with every choice seen.
-bool dealhidden(const sight& seen, seats& table, unseen& deck, generator& g) {
+bool dealhidden(const sight& seen, rankpatterns& ranks, seats& table, unseen& deck, generator& g) {
   deck.shuffle();
   for (std::int16_t s = 2; s <= players; ++s) {
     hand& h = table[s];
     h.count = 0;
     for (std::int16_t c = 1; c <= cardsdealt; ++c) deck.dealto(h, g);
-    if (!agrees(h, seen, seen.stayed[s], g)) return false;
+    if (!agrees(h, ranks, seen.stayed[s], g)) return false;
     h.playing = seen.stayed[s] ? 1 : 0;
   }
   return true;
@@ -140,7 +147,8 @@ bool lone(const seats& table) {
 
 // The rest of the round once the hidden hands are dealt: the sixth cards,
 // the comebacks, the showdown. True when the user takes the pot.
-bool userwins(const sight& seen, const userhands& users, seats& table, unseen& deck, generator& g) {
+bool userwins(const userhands& users, rankpatterns& ranks, seats& table, unseen& deck,
+              generator& g) {
   for (std::int16_t s = 2; s <= players; ++s) {
     if (table[s].playing == 1) deck.dealto(table[s], g);
   }
@@ -155,7 +163,7 @@ bool userwins(const sight& seen, const userhands& users, seats& table, unseen& d
   // A folded hand is as it was analysed when it was dealt; the user's, as
   // it was before the deals.
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (table[s].playing == 1) analyze(table[s], seen.wild);
+    if (table[s].playing == 1) ranks.analyze(table[s]);
   }
   showdownorder order{};
   rankhands(table, order);
@@ -171,14 +179,15 @@ odds estimate(const sight& seen, std::int32_t deals, std::uint64_t seed) {
   generator g(seed);
   unseen deck(seen.cards);
   const userhands users(seen, deck);
+  rankpatterns ranks(seen.wild);
   seats table{};
   std::int32_t wins = 0;
   odds result;
   const std::int64_t tries = std::int64_t{deals} * triesperdeal;
   for (std::int64_t t = 0; t < tries && result.deals < deals; ++t) {
-    if (!dealhidden(seen, table, deck, g)) continue;
+    if (!dealhidden(seen, ranks, table, deck, g)) continue;
     ++result.deals;
-    wins += userwins(seen, users, table, deck, g) ? 1 : 0;
+    wins += userwins(users, ranks, table, deck, g) ? 1 : 0;
   }
   if (result.deals == 0) return result;
   result.chance = static_cast<double>(wins) / result.deals;
