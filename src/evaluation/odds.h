@@ -39,8 +39,9 @@ inline constexpr std::int32_t oddsdeals = 10'000;
 
 // The estimate from those deals, drawn from a generator of its own started
 // at seed: the same sight always gets the same answer, and the game's own
-// random sequence is never touched. A sight no deal agrees with (an
-// impossible one) stops after a bounded number of tries, with deals 0.
+// random sequence is never touched. However unlikely the choices seen, the
+// tries are bounded: a sight that few deals or none agree with ends with
+// the deals found (deals 0: chance, percent and worth 0).
 odds estimate(const sight& seen, std::int32_t deals = oddsdeals, std::uint64_t seed = 1);
 
 }  // namespace guts
