@@ -19,6 +19,6 @@ case "$header" in
   *) echo "$page: header '$header' does not name guts $version"; exit 1 ;;
 esac
 
-for name in '\-\-background' '\-\-deal' '\-\-fast' '\-\-glyphs' '\-\-help' '\-\-plain' '\-\-version' NO_COLOR TERM; do
+for name in '\-\-background' '\-\-deal' '\-\-fast' '\-\-glyphs' '\-\-help' '\-\-odds' '\-\-plain' '\-\-version' NO_COLOR TERM; do
   grep -qF -- "$name" "$page" || { echo "$page does not document $name"; exit 1; }
 done

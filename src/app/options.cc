@@ -18,7 +18,7 @@ namespace guts {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: guts [-fhpV] [-b black|terminal] [-d deal] [-g unicode|ascii|cp437]\n";
+    "usage: guts [-fhopV] [-b black|terminal] [-d deal] [-g unicode|ascii|cp437]\n";
 
 std::string help() {
   const std::string glyphdefault = buildglyphs == glyphset::cp437
@@ -43,6 +43,9 @@ std::string help() {
          glyphdefault +
          "\n"
          "  -h, --help        show this help and exit\n"
+         "  -o, --odds        at \"Another card\", how often staying in wins and what it\n"
+         "                    is worth against folding on average (the pot won or paid),\n"
+         "                    reckoned from your cards and the others' choices alone\n"
          "  -p, --plain       tell the game in plain lines of words, for a screen reader,\n"
          "                    a braille display or a terminal that cannot place the cursor\n"
          "  -V, --version     show the version and exit\n"
@@ -55,12 +58,13 @@ std::string help() {
          " when the output cannot be written,\nsaid on standard error.\n";
 }
 
-constexpr std::array<option, 8> longoptions = {{
+constexpr std::array<option, 9> longoptions = {{
     {"background", required_argument, nullptr, 'b'},
     {"deal", required_argument, nullptr, 'd'},
     {"fast", no_argument, nullptr, 'f'},
     {"glyphs", required_argument, nullptr, 'g'},
     {"help", no_argument, nullptr, 'h'},
+    {"odds", no_argument, nullptr, 'o'},
     {"plain", no_argument, nullptr, 'p'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -122,7 +126,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
   optind = 0;
   opterr = 0;
   for (;;) {
-    const int c = getopt_long(argc, argv, "+:b:d:fg:hpV", longoptions.data(), nullptr);
+    const int c = getopt_long(argc, argv, "+:b:d:fg:hopV", longoptions.data(), nullptr);
     if (c == -1) break;
     switch (c) {
       case 'b':
@@ -148,6 +152,9 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         break;
       case 'h':
         return ending(help(), "", 0);
+      case 'o':
+        run.game.odds = true;
+        break;
       case 'p':
         run.game.plain = true;
         break;

@@ -28,6 +28,7 @@ TEST(Options, SetWhatTheyNameOverTheDefaults) {
     bool fast;
     glyphset glyphs;
     bool plain = false;
+    bool odds = false;
   };
   const line lines[] = {
       {{}, std::nullopt, false, glyphset::cp437},
@@ -38,6 +39,8 @@ TEST(Options, SetWhatTheyNameOverTheDefaults) {
       {{"-d", "1", "-d", "2"}, 2, false, glyphset::cp437},
       {{"--plain", "-f"}, std::nullopt, true, glyphset::cp437, true},
       {{"-pd3"}, 3, false, glyphset::cp437, true},
+      {{"--odds", "-p"}, std::nullopt, false, glyphset::cp437, true, true},
+      {{"-od3"}, 3, false, glyphset::cp437, false, true},
   };
   for (const auto& l : lines) {
     const invocation run = read(l.args);
@@ -47,6 +50,7 @@ TEST(Options, SetWhatTheyNameOverTheDefaults) {
     EXPECT_EQ(run.game.fast, l.fast) << shown;
     EXPECT_EQ(run.game.glyphs, l.glyphs) << shown;
     EXPECT_EQ(run.game.plain, l.plain) << shown;
+    EXPECT_EQ(run.game.odds, l.odds) << shown;
     EXPECT_FALSE(run.game.colour) << shown;
   }
 }

@@ -7,16 +7,24 @@
 namespace guts {
 namespace {
 
-// ?fast= is a switch: its values and what they ask for.
-constexpr std::array<std::pair<std::string_view, bool>, 3> fastvalues = {{
+// ?fast= and ?odds= are switches: their values and what they ask for.
+constexpr std::array<std::pair<std::string_view, bool>, 3> switchvalues = {{
     {"", true},
     {"1", true},
     {"0", false},
 }};
 
-std::optional<bool> fastof(std::string_view text) {
-  for (const auto& [value, on] : fastvalues)
+std::optional<bool> switchof(std::string_view text) {
+  for (const auto& [value, on] : switchvalues)
     if (value == text) return on;
+  return std::nullopt;
+}
+
+// Sets on from a switch's value; the problem when the value is none.
+std::optional<std::string> setswitch(std::string_view name, const std::string& text, bool& on) {
+  const std::optional<bool> value = switchof(text);
+  if (!value) return std::string(name) + " must be 1 or 0, not '" + text + "'";
+  on = *value;
   return std::nullopt;
 }
 
@@ -36,14 +44,15 @@ asked fromquery(const query& values, const settings& defaults) {
     if (!page.game.deal) return refused(dealproblem(*values.deal));
   }
   if (values.fast) {
-    const std::optional<bool> fast = fastof(*values.fast);
-    if (!fast) return refused("fast must be 1 or 0, not '" + *values.fast + "'");
-    page.game.fast = *fast;
+    if (auto problem = setswitch("fast", *values.fast, page.game.fast)) return refused(*problem);
   }
   if (values.glyphs) {
     const std::optional<glyphset> set = glyphsetnamed(*values.glyphs);
     if (!set) return refused(glyphsproblem(*values.glyphs));
     page.game.glyphs = *set;
+  }
+  if (values.odds) {
+    if (auto problem = setswitch("odds", *values.odds, page.game.odds)) return refused(*problem);
   }
   return page;
 }

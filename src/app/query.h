@@ -1,5 +1,5 @@
-// The web page's address: its ?deal=, ?fast= and ?glyphs= ask for what the
-// command line's --deal, --fast and --glyphs do, and are read by the same
+// The web page's address: its ?deal=, ?fast=, ?glyphs= and ?odds= ask for
+// what the command line's --deal, --fast, --glyphs and --odds do, and are read by the same
 // rules, so that a value the command line refuses is refused here too, in
 // the same words.
 #pragma once
@@ -17,6 +17,7 @@ struct query {
   std::optional<std::string> deal;
   std::optional<std::string> fast;  // 1 (or nothing after the name) hurries, 0 does not
   std::optional<std::string> glyphs;
+  std::optional<std::string> odds;  // as fast: 1 tells the odds at "Another card", 0 does not
 };
 
 // What an address asks for: the settings to play, or why none can be.

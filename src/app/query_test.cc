@@ -24,13 +24,14 @@ TEST(Query, SetsWhatItNamesOverTheDefaults) {
     std::optional<std::int16_t> deal;
     bool fast;
     glyphset glyphs;
+    bool odds;
   };
   const line lines[] = {
-      {{}, std::nullopt, false, glyphset::cp437},
-      {{"17", "1", "ascii"}, 17, true, glyphset::ascii},
-      {{"0", "0", "unicode"}, 0, false, glyphset::unicode},
-      {{"5002", "", std::nullopt}, 5002, true, glyphset::cp437},
-      {{"0017", std::nullopt, std::nullopt}, 17, false, glyphset::cp437},
+      {{}, std::nullopt, false, glyphset::cp437, false},
+      {{"17", "1", "ascii", "1"}, 17, true, glyphset::ascii, true},
+      {{"0", "0", "unicode", "0"}, 0, false, glyphset::unicode, false},
+      {{"5002", "", std::nullopt, ""}, 5002, true, glyphset::cp437, true},
+      {{"0017", std::nullopt, std::nullopt, std::nullopt}, 17, false, glyphset::cp437, false},
   };
   for (const auto& l : lines) {
     const asked page = fromquery(l.values, defaults());
@@ -39,6 +40,7 @@ TEST(Query, SetsWhatItNamesOverTheDefaults) {
     EXPECT_EQ(page.game.deal, l.deal) << shown;
     EXPECT_EQ(page.game.fast, l.fast) << shown;
     EXPECT_EQ(page.game.glyphs, l.glyphs) << shown;
+    EXPECT_EQ(page.game.odds, l.odds) << shown;
     EXPECT_FALSE(page.game.colour) << shown;
   }
 }
@@ -50,12 +52,12 @@ TEST(Query, RefusesWhatTheOptionsRefuseInTheirWords) {
     std::vector<std::string> args;
   };
   const line lines[] = {
-      {{"bad", std::nullopt, std::nullopt}, {"--deal", "bad"}},
-      {{"5003", std::nullopt, std::nullopt}, {"--deal", "5003"}},
-      {{"", std::nullopt, std::nullopt}, {"--deal", ""}},
-      {{"-1", std::nullopt, std::nullopt}, {"--deal", "-1"}},
-      {{"17", std::nullopt, "latin1"}, {"--glyphs", "latin1"}},
-      {{std::nullopt, std::nullopt, "ASCII"}, {"--glyphs", "ASCII"}},
+      {{"bad", std::nullopt, std::nullopt, std::nullopt}, {"--deal", "bad"}},
+      {{"5003", std::nullopt, std::nullopt, std::nullopt}, {"--deal", "5003"}},
+      {{"", std::nullopt, std::nullopt, std::nullopt}, {"--deal", ""}},
+      {{"-1", std::nullopt, std::nullopt, std::nullopt}, {"--deal", "-1"}},
+      {{"17", std::nullopt, "latin1", std::nullopt}, {"--glyphs", "latin1"}},
+      {{std::nullopt, std::nullopt, "ASCII", std::nullopt}, {"--glyphs", "ASCII"}},
   };
   for (auto l : lines) {
     const asked page = fromquery(l.values, defaults());
@@ -67,13 +69,15 @@ TEST(Query, RefusesWhatTheOptionsRefuseInTheirWords) {
     EXPECT_NE(page.problem, "") << l.args[2];
     EXPECT_TRUE(run.err.starts_with("guts: " + page.problem + "\n")) << run.err;
   }
-  EXPECT_EQ(fromquery({"bad", std::nullopt, std::nullopt}, defaults()).problem,
+  EXPECT_EQ(fromquery({"bad", std::nullopt, std::nullopt, std::nullopt}, defaults()).problem,
             "the deal must be a number from 0 to 5002, not 'bad'");
 }
 
-TEST(Query, FastIsOneOrZero) {
-  const asked page = fromquery({std::nullopt, "yes", std::nullopt}, defaults());
-  EXPECT_EQ(page.problem, "fast must be 1 or 0, not 'yes'");
+TEST(Query, SwitchesAreOneOrZero) {
+  EXPECT_EQ(fromquery({std::nullopt, "yes", std::nullopt, std::nullopt}, defaults()).problem,
+            "fast must be 1 or 0, not 'yes'");
+  EXPECT_EQ(fromquery({std::nullopt, std::nullopt, std::nullopt, "2"}, defaults()).problem,
+            "odds must be 1 or 0, not '2'");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/pause.h"
+#include "round/round.h"
 #include "table/narration.h"
 #include "terminal/anscolor.h"
 #include "terminal/printable.h"
@@ -32,7 +33,8 @@ session::session(const settings& game)
       colours_(usecolours({game.colour, game.background})),
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
-                                                    : nullptr})) {
+                                                    : nullptr})),
+      odds_(tellodds(game.odds)) {
   useglyphs(game.glyphs);
   hurry(game.fast);
 }
@@ -42,6 +44,7 @@ session::~session() {
   usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);
+  tellodds(odds_);
 }
 
 }  // namespace guts

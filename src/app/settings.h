@@ -40,6 +40,8 @@ struct settings {
   backdrop background = backdrop::terminal;
   // Told line by line in words on standard output in place of the table.
   bool plain = false;
+  // The odds of staying in told at "Another card".
+  bool odds = false;
   // Where the game is told in words beside the table as well (or in place
   // of standard output when plain); none by default.
   narrator narration = nullptr;
@@ -60,6 +62,7 @@ class session {
   glyphset glyphs_;
   colouring colours_;
   views views_;
+  bool odds_;
 };
 
 }  // namespace guts

@@ -19,16 +19,13 @@ std::string_view hand::named() const {
 }
 
 void hand::arrange() {
-  // An exchange sort that starts over after every swap: only a strictly
-  // lower value before a higher one moves, so the sort is stable.
-  std::int16_t x = 1;
-  while (x <= count - 1) {
-    if (cards[x].value < cards[x + 1].value) {
-      std::swap(cards[x], cards[x + 1]);
-      x = 1;
-    } else {
-      ++x;
-    }
+  // An insertion sort: only a strictly lower value before a higher one
+  // moves, so the sort is stable, and a hand is short.
+  for (std::int16_t x = 2; x <= count; ++x) {
+    const card c = cards[x];
+    std::int16_t p = x;
+    for (; p > 1 && cards[p - 1].value < c.value; --p) cards[p] = cards[p - 1];
+    cards[p] = c;
   }
 }
 

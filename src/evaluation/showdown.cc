@@ -15,10 +15,10 @@ using placedseats = std::array<bool, byseat>;
 // place.
 using beatings = std::array<std::array<bool, byseat>, byseat>;
 
-beatings whobeats() {
+beatings whobeats(const seats& hands) {
   beatings b{};
   for (std::int16_t s = 1; s <= players; ++s) {
-    for (std::int16_t t = 1; t <= players; ++t) b[s][t] = s != t && beats(player[s], player[t]);
+    for (std::int16_t t = 1; t <= players; ++t) b[s][t] = s != t && beats(hands[s], hands[t]);
   }
   return b;
 }
@@ -49,17 +49,21 @@ bool beats(const hand& a, const hand& b) {
   return false;
 }
 
-void arrangehands() {
-  for (std::int16_t s = 1; s <= players; ++s) analyze(player[s], wild);
+void rankhands(const seats& hands, showdownorder& into) {
   // Picking the best of the rest, place by place, never lets a folded seat
   // that ties with two others stand between them the wrong way round, as a
   // sort of neighbours would when "equal" is not transitive.
-  const beatings beaten = whobeats();
+  const beatings beaten = whobeats(hands);
   placedseats placed{};
   for (std::int16_t p = 1; p <= players; ++p) {
-    order[p] = nextbest(placed, beaten);
-    placed[order[p]] = true;
+    into[p] = nextbest(placed, beaten);
+    placed[into[p]] = true;
   }
+}
+
+void arrangehands() {
+  for (std::int16_t s = 1; s <= players; ++s) analyze(player[s], wild);
+  rankhands(player, order);
 }
 
 }  // namespace guts

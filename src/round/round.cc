@@ -46,6 +46,7 @@ bool answer(char& given) {
   audience().answered({&given, 1});
   return true;
 }
+bool oddstold = false;
 
 }  // namespace
 
@@ -84,7 +85,26 @@ void computerdecisions() {
   }
 }
 
+bool tellodds(bool on) {
+  const bool old = oddstold;
+  oddstold = on;
+  return old;
+}
+
+sight seen() {
+  sight s;
+  for (std::int16_t c = 1; c <= player[1].count; ++c) {
+    const card& k = player[1].cards[c];
+    s.cards.add(k.value, k.suit, 1);
+  }
+  s.wild = wild;
+  s.pot = pot;
+  for (std::int16_t t = 2; t <= players; ++t) s.stayed[t] = player[t].playing == 1;
+  return s;
+}
+
 bool userdecision() {
+  if (oddstold) audience().weighed(estimate(seen()));
   ask(question::card, cardpause);
   char tempch = 0;
   if (!answer(tempch)) return false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "evaluation/odds.h"
 #include "table/view.h"
 
 namespace guts {
@@ -30,6 +31,13 @@ using roundwatcher = bool (*)();
 roundwatcher setroundwatcher(roundwatcher w);
 
 // Every seat in, no card dealt; the views told of a new round.
+// Whether the user is told the odds of staying in at "Another card"; off
+// until asked for. Returns what it was.
+bool tellodds(bool on);
+// What the user can see at "Another card": the odds' only input.
+sight seen();
+
+// Every seat in, no card dealt; the screen cleared.
 void resetround();
 // Each seat antes into the pot and is dealt five cards, the user's face up.
 void anteanddeal();

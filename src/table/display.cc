@@ -23,10 +23,14 @@ void drawnameline(std::int16_t seat) {
 
 // An amount's size as a person writes it, in groups of three: 4,855.
 std::string grouped(std::int64_t amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<std::size_t>(i), ",");
-  return digits;
+  // Appended, not inserted: g++ 12 takes an insert here for an overlapping copy.
+  const std::string digits = std::to_string(amount < 0 ? -amount : amount);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
 }
 
 // Money after so many rounds, and its change since the start: "$4,855 after
@@ -127,6 +131,14 @@ std::string keptline(const kept& k) {
   return printable(k.named()) + "'s game is kept, with " + standing(k.money[1], k.rounds) + ".";
 }
 
+std::string oddswords(const odds& o) {
+  std::string words = "Staying in wins " + std::to_string(o.percent) + "% of the time, worth ";
+  words += o.worth < 0 ? "-$" : "+$";
+  words += std::to_string(o.worth < 0 ? -o.worth : o.worth);
+  words += " against folding.";
+  return words;
+}
+
 void table::opened() {
   // A resize later on waits in the same way, with the same notice.
   tty::fitting({tablecolumns, tablerows}, sizenotice);
@@ -202,6 +214,11 @@ void table::wins(std::int16_t seat, const settlement&) {
 void table::redeal(std::uint32_t) {
   tomessageline();
   gameout << yellow << redealwords;
+}
+
+void table::weighed(const odds& o) {
+  locate(1, oddsline);
+  gameout << oddswords(o);
 }
 
 void table::results() {

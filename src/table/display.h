@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cards/hand.h"
+#include "evaluation/odds.h"
 #include "table/view.h"
 
 namespace guts {
@@ -20,6 +21,7 @@ namespace guts {
 inline constexpr std::int16_t statuscolumn = 25;
 inline constexpr std::int16_t potcolumn = 50;
 inline constexpr std::int16_t potline = 10;
+inline constexpr std::int16_t oddsline = 20;
 inline constexpr std::int16_t messageline = 21;
 inline constexpr std::int16_t promptline = 22;
 inline constexpr std::int16_t closingline = 23;
@@ -70,6 +72,10 @@ inline constexpr std::string_view handquestion = "Another hand? (Y,N):";
 // The question after the line that offers a game kept; "n" declines.
 inline constexpr std::string_view keptquestion = "Go on with it? (Y,N):";
 
+// The odds of staying in, in words: "Staying in wins 41% of the time, worth
+// -$5 against folding."
+std::string oddswords(const odds& o);
+
 // The table on the screen. The screen is cleared in light gray at the start
 // (a window too small for the table is named and waited on until it has
 // grown) and for each round; the whole table is drawn after the deal and at
@@ -95,6 +101,9 @@ class table final : public view {
   void showdown() override;
   void wins(std::int16_t seat, const settlement& moved) override;
   void redeal(std::uint32_t carried) override;
+  // The odds on their own row below the user's cards, which the next table
+  // wipes out, in the colour in force, as the question after them.
+  void weighed(const odds& o) override;
   // Each computer seat's hand or "Folded" in its status field.
   void results() override;
   // On a terminal, the colours off and the cursor shown on a fresh line

@@ -149,5 +149,26 @@ TEST_F(Display, TheFarewellSumsUpTheGame) {
   EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("?Bob leaves")) << farewell(player[1], 1, 17);
 }
 
+// The worth always carries its sign, nothing lost at either end of the range.
+TEST_F(Display, TheOddsInWords) {
+  struct worded {
+    std::int16_t percent;
+    std::int64_t worth;
+    const char* line;
+  };
+  const worded cases[] = {
+      {41, -5, "Staying in wins 41% of the time, worth -$5 against folding."},
+      {100, 12, "Staying in wins 100% of the time, worth +$12 against folding."},
+      {50, 0, "Staying in wins 50% of the time, worth +$0 against folding."},
+      {0, -4294967295, "Staying in wins 0% of the time, worth -$4294967295 against folding."},
+  };
+  for (const worded& c : cases) {
+    odds o;
+    o.percent = c.percent;
+    o.worth = c.worth;
+    EXPECT_EQ(oddswords(o), c.line);
+  }
+}
+
 }  // namespace
 }  // namespace guts

@@ -197,6 +197,10 @@ void narration::money() const {
   say("Money: " + all + ".");
 }
 
+void narration::weighed(const odds& o) {
+  say(oddswords(o));
+}
+
 void narration::leaves(std::string_view summary) {
   say(std::string(summary));
 }

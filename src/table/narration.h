@@ -58,6 +58,8 @@ class narration final : public view {
   // The winner, what it took and what the others paid, then every seat's money.
   void wins(std::int16_t seat, const settlement& moved) override;
   void redeal(std::uint32_t carried) override;
+  // Just before the question.
+  void weighed(const odds& o) override;
   // Said at the showdown already.
   void results() override {}
   void leaves(std::string_view summary) override;

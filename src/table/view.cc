@@ -28,6 +28,7 @@ class everyone final : public view {
   }
   void showdown() override { each(&view::showdown); }
   void wins(std::int16_t seat, const settlement& moved) override { each(&view::wins, seat, moved); }
+  void weighed(const odds& o) override { each(&view::weighed, o); }
   void redeal(std::uint32_t carried) override { each(&view::redeal, carried); }
   void results() override { each(&view::results); }
   void leaves(std::string_view summary) override { each(&view::leaves, summary); }

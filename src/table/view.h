@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "evaluation/odds.h"
 #include "state/game.h"
 #include "state/kept.h"
 
@@ -60,6 +61,8 @@ class view {
   // Every hand turned up and analysed.
   virtual void showdown() = 0;
   virtual void wins(std::int16_t seat, const settlement& moved) = 0;
+  // The odds of staying in, weighed at the user's question before its pause.
+  virtual void weighed(const odds& o) = 0;
   // Nobody stayed in: the pot carries over to the next round.
   virtual void redeal(std::uint32_t carried) = 0;
   // The results of the computer seats, after the winner or the re-deal.

@@ -1,0 +1,68 @@
+#include "evaluation/odds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string_view>
+
+#include "support/testhand.h"
+
+namespace guts {
+namespace {
+
+using testing::handof;
+
+enum class rule { game, nowilds };
+
+sight sightof(std::string_view cards, rule r, std::array<bool, 4> stayed) {
+  sight seen;
+  seen.cards = handof(cards);
+  seen.pot = 25;
+  if (r == rule::game) seen.wild.loweston();
+  for (std::int16_t s = 2; s <= players; ++s) seen.stayed[s] = stayed[s - 2];
+  return seen;
+}
+
+constexpr std::array<bool, 4> allfolded{};
+constexpr std::array<bool, 4> allstayed{true, true, true, true};
+
+// Positions whose answer needs no sampling.
+struct known {
+  std::string_view what;
+  std::string_view cards;
+  rule r;
+  std::array<bool, 4> stayed;
+  int percent;
+  int worth;
+};
+
+TEST(Odds, KnownPositions) {
+  const known cases[] = {
+      // Five aces: nothing that comes back beats them.
+      {"five of a kind, all folded", "As Ah Ad Ac 2h", rule::game, allfolded, 100, 25},
+      // No six cards without wild cards beat a royal flush; another one ties.
+      {"royal flush, all stayed", "Ah Kh Qh Jh 10h", rule::nowilds, allstayed, 100, 25},
+  };
+  for (const known& k : cases) {
+    const odds o = estimate(sightof(k.cards, k.r, k.stayed), 2000);
+    EXPECT_EQ(o.deals, 2000) << k.what;
+    EXPECT_EQ(o.percent, k.percent) << k.what;
+    EXPECT_EQ(o.worth, k.worth) << k.what;
+  }
+}
+
+// The same sight and seed, the same answer; the worth follows the chance.
+TEST(Odds, RepeatsItselfAndWorthFollowsChance) {
+  sight seen = sightof("Kc Qc Qh 9d 6s", rule::game, {true, false, true, false});
+  seen.pot = 1000;
+  const odds a = estimate(seen);
+  const odds b = estimate(seen);
+  EXPECT_EQ(a.chance, b.chance);
+  EXPECT_EQ(a.deals, oddsdeals);
+  EXPECT_GT(a.chance, 0.0);
+  EXPECT_LT(a.chance, 1.0);
+  EXPECT_EQ(a.worth, std::llround((2 * a.chance - 1) * 1000));
+}
+
+}  // namespace
+}  // namespace guts
