@@ -331,6 +331,7 @@ await session(webdir, site, async (browser, url) => {
     fs.writeFileSync(figuresfile, JSON.stringify({ ...sizes, served: figures[0].bytes,
       prompt: desktop.map((f) => f.prompt), round: desktop.map((f) => f.round * 1000),
       phone: figures.find((f, i) => games[i].phone).prompt,
+      phoneround: figures.find((f, i) => games[i].phone).round * 1000,
       offline: figures.find((f, i) => games[i].offline).prompt }));
   }
 });
