@@ -156,10 +156,11 @@ async function game(browser, url, size) {
         check(tiny.length === 0, `${label}: every control at least 44x44 px`, tiny);
       }
       if (size.viewport === phone || size.viewport.width === 844) {
-        // The phone's screen down to the deal's line, at two thirds of its
-        // pixels: the pictures of the phone in both holds.
+        // The phone's screen down to the table or the deal's line, at two
+        // thirds of its pixels: the pictures of the phone in both holds.
         fs.mkdirSync(artefacts, { recursive: true });
-        const bottom = await page.$eval('#deal', (e) => Math.ceil(e.getBoundingClientRect().bottom) + 12);
+        const bottom = await page.evaluate(() => Math.ceil(Math.max(...['terminal', 'deal']
+          .map((id) => document.getElementById(id).getBoundingClientRect().bottom))) + 12);
         const { width, height } = size.viewport;
         await page.screenshot({ path: path.join(artefacts, `phone-${width}x${height}.png`),
           clip: { x: 0, y: 0, width, height: Math.min(height, bottom), scale: 2 / 3 } });
