@@ -6,7 +6,7 @@
 // load to the first question; the name prompt says how to type the name on
 // a touch screen; once the game has ended the keys are gone and Play again
 // has the focus. On the desktop, Tab and Shift+Tab move through the page
-// and never reach the game.
+// (the terminal, the deal's link, Play again) and never reach the game.
 //
 //   node phone.mjs WEBDIR SITE SCREENS ARTEFACTS
 import fs from 'node:fs';
@@ -178,6 +178,17 @@ async function game(browser, url, size) {
   if (!size.desktop) {
     const tiny = await page.evaluate(small);
     check(tiny.length === 0, `${label}: Play again and the deal's link at least 44x44 px`, tiny);
+  } else {
+    // From Play again back to the deal's link, and on to Play again.
+    const ids = [];
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    ids.push(await page.evaluate(() => document.activeElement.id));
+    await page.keyboard.press('Tab');
+    ids.push(await page.evaluate(() => document.activeElement.id));
+    check(ids.join() === 'replay,again', `${label}: Shift+Tab and Tab between the deal's link and Play again`,
+      [ids.join()]);
   }
   check(problems.length === 0, `${label}: no console error, nothing from elsewhere`, problems);
   await page.close();
