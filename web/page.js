@@ -17,14 +17,24 @@
     black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
     blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
     brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55',
-    brightYellow: '#ffff55', brightBlue: '#5555ff', brightMagenta: '#ff55ff',
+    // The light blue a little lighter than the console's #5555ff, to stand
+    // out from black by 4.5:1 as text must.
+    brightYellow: '#ffff55', brightBlue: '#6262ff', brightMagenta: '#ff55ff',
     brightCyan: '#55ffff', brightWhite: '#ffffff',
   };
   const widest = 16; // the font's size where the screen has room
+  // The columns the table itself takes, to the pot's amount of ten digits at
+  // column 50: where all 80 do not fit at the widest size, only those the
+  // game has drawn on are shown, and the font is larger for it.
+  const tablewidth = 61;
+  // The name prompt, which the page explains on a touch screen.
+  const nameprompt = 'Please enter your first name:';
 
   const term = new Terminal({
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
     fontSize: widest,
+    cols: 80,
+    rows: 25,
     theme: classic,
     convertEol: true, // a line feed also returns the carriage, as a tty does
     scrollback: 0,
@@ -33,12 +43,15 @@
   const element = (id) => document.getElementById(id);
   const terminal = element('terminal');
   term.open(terminal);
+  // A Tab moves the focus on through the page, as on any page.
+  term.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
 
   const game = element('game');
   const over = element('over');
   const again = element('again');
   const log = element('log');
   const keys = element('keys');
+  const naming = element('naming');
   const encoder = new TextEncoder();
 
   // Code page 437 as a console shows it: the suits the game writes as the
@@ -49,27 +62,93 @@
   const cp437 = (bytes) => Array.from(bytes,
     (b) => (b >= 0x80 ? upper437[b - 0x80] : suits437[b] ?? String.fromCharCode(b))).join('');
 
-  // The font's size at which the terminal's 80 columns fit the page's width:
-  // the widest on a wide screen, smaller until it fits on a narrow one.
+  // The columns the game has drawn on so far in this game: the table's, or
+  // more where it has written further (a long name, a message).
+  let drawn = tablewidth;
+
+  // The room the terminal's screen has: the page's width, less the keys'
+  // column where they stand beside the table (a phone held sideways), where
+  // the height is the viewport's too.
+  function room() {
+    const page = document.documentElement;
+    const around = (element, ...sides) => {
+      const style = getComputedStyle(element);
+      return sides.reduce((sum, side) => sum + parseFloat(style[side]), 0);
+    };
+    const main = document.querySelector('main');
+    const frame = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'];
+    const upright = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'];
+    let width = page.clientWidth - around(main, 'paddingLeft', 'paddingRight') - around(terminal, ...frame);
+    let height = Infinity;
+    if (getComputedStyle(game).display === 'contents') {
+      width -= document.querySelector('h1').offsetWidth + around(main, 'columnGap');
+      height = page.clientHeight - around(main, 'marginTop', 'marginBottom', ...upright)
+        - around(terminal, ...upright);
+    }
+    return { width, height };
+  }
+
+  // The font's size at which the terminal's 80 columns fit the page: the
+  // widest where they fit, else the largest at which the columns drawn on
+  // fit, the others cut off (they are blank). Done before the page's first
+  // paint and whenever the page or the columns drawn change.
   function fit() {
     const screen = terminal.querySelector('.xterm-screen');
-    const frame = terminal.offsetWidth - screen.offsetWidth; // padding and border
-    const style = getComputedStyle(document.querySelector('main'));
-    const room = document.documentElement.clientWidth - frame
-      - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const space = room();
     let size = widest;
     term.options.fontSize = size;
-    if (screen.offsetWidth > room) {
-      size = Math.floor((10 * widest * room) / screen.offsetWidth) / 10;
+    const whole = screen.offsetWidth <= space.width && screen.offsetHeight <= space.height;
+    const shown = whole ? term.cols : Math.min(term.cols, drawn);
+    const width = () => (screen.offsetWidth * shown) / term.cols;
+    const fits = () => width() <= space.width && screen.offsetHeight <= space.height;
+    if (!fits()) {
+      size = Math.floor(10 * widest * Math.min(space.width / width(), space.height / screen.offsetHeight)) / 10;
       term.options.fontSize = size;
       // The cells are whole device pixels: shrink on until they fit.
-      while (screen.offsetWidth > room && size > 1) {
+      while (!fits() && size > 1) {
         size = Math.round(10 * size - 1) / 10;
         term.options.fontSize = size;
       }
     }
+    terminal.style.width = shown < term.cols ? `${Math.ceil(width())}px` : '';
     keepinview();
   }
+
+  // How many columns the screen holds something in, the cursor's too: a
+  // character or a coloured background. Only the columns beyond those known
+  // are looked at.
+  function widthdrawn(known) {
+    const buffer = term.buffer.active;
+    const cell = buffer.getNullCell();
+    let width = Math.max(known, buffer.cursorX + 1);
+    for (let y = 0; y < term.rows; y++) {
+      const line = buffer.getLine(buffer.viewportY + y);
+      for (let x = term.cols - 1; line && x >= width; x--) {
+        line.getCell(x, cell);
+        if (cell.getChars().trim() || !cell.isBgDefault()) {
+          width = x + 1;
+          break;
+        }
+      }
+    }
+    return width;
+  }
+
+  // After each write the emulator has taken in: the terminal widened if the
+  // game has written further right, and on a touch screen the name prompt
+  // explained in place of the y and n keys, which do not answer it.
+  term.onWriteParsed(() => {
+    const width = widthdrawn(drawn);
+    if (width > drawn) {
+      drawn = width;
+      fit();
+    }
+    const asking = term.buffer.active.getLine(0)?.translateToString(true).startsWith(nameprompt) ?? false;
+    if (naming.hidden === asking) {
+      naming.hidden = !asking;
+      for (const button of keys.querySelectorAll('[data-keys="y"], [data-keys="n"]')) button.hidden = asking;
+    }
+  });
 
   // Where the phone's keyboard covers part of the page, the question's row
   // and the keys under the terminal are scrolled into what is left of it.
@@ -101,6 +180,8 @@
   // One game: a fresh instance of the module with its own key queue.
   function play() {
     over.hidden = true;
+    keys.hidden = false;
+    drawn = tablewidth;
     term.reset();
     log.replaceChildren();
     // Keys wait here, as in a terminal, until the game reads them.
@@ -168,6 +249,7 @@
         onkeys.dispose();
         // Once the emulator has taken in the game's last bytes.
         term.write('', () => {
+          keys.hidden = true;
           over.hidden = false;
           again.focus();
         });
@@ -178,7 +260,7 @@
   }
 
   // A tap or a click on a key under the terminal types that key.
-  for (const button of keys.querySelectorAll('button')) {
+  for (const button of keys.querySelectorAll('button[data-keys]')) {
     button.addEventListener('click', () => playing?.(button.dataset.keys));
   }
 
@@ -196,6 +278,11 @@
     playing(data);
   });
 
+  // The name typed on a phone: a tap on the table or on the line that says
+  // so brings the phone's keyboard up.
+  naming.addEventListener('click', () => term.focus());
+  terminal.addEventListener('click', () => term.focus());
+
   window.addEventListener('resize', fit);
   window.visualViewport?.addEventListener('resize', keepinview);
   again.addEventListener('click', play);
@@ -203,5 +290,6 @@
     navigator.serviceWorker.register('sw.js')
       .catch((e) => console.warn('the page will not play offline:', e.message));
   }
+  fit(); // before the page is first drawn, so that nothing moves once it is
   keep.ready.then(play);
 })();

@@ -52,9 +52,9 @@ function script(game) {
 }
 
 // How the page sits in its viewport: the document's width, the terminal's
-// columns and rows 1 to 23 (the table), and the keys under the terminal.
+// box (the columns shown) and rows 1 to 23 (the table), and the keys.
 function layout() {
-  const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+  const screen = document.getElementById('terminal').getBoundingClientRect();
   const rows = document.querySelectorAll('.xterm-rows > div');
   const row23 = rows[22].getBoundingClientRect();
   const keys = document.getElementById('keys').getBoundingClientRect();
@@ -64,14 +64,15 @@ function layout() {
 }
 
 // Checks that the page fits the viewport of that size: no sideways scroll,
-// the terminal's 80 columns inside it, and on a phone in portrait the whole
-// table and the keys. (A phone's browser widens its viewport to a page too
-// wide for it, so the size is the one asked for, not the page's.)
-function checkfit(what, got, { width, height }) {
+// the terminal inside it, and on a phone in portrait the whole
+// table and the keys (which are gone once the game has ended). (A phone's
+// browser widens its viewport to a page too wide for it, so the size is the
+// one asked for, not the page's.)
+function checkfit(what, got, { width, height }, ended = false) {
   check(got.width === width && got.scrollwidth <= width && got.left >= 0 && got.right <= width,
-    `${what}: no sideways scroll, the 80 columns inside the viewport`, [JSON.stringify(got)]);
+    `${what}: no sideways scroll, the terminal inside the viewport`, [JSON.stringify(got)]);
   if (height > width) {
-    check(got.tablebottom <= height && got.keysshown && got.keysbottom <= height,
+    check(got.tablebottom <= height && (ended || (got.keysshown && got.keysbottom <= height)),
       `${what}: the whole table and the keys inside the viewport`, [JSON.stringify(got)]);
   }
 }
@@ -215,7 +216,7 @@ async function turn(page, label) {
   for (const [width, height] of [[844, 390], [320, 568]]) {
     await page.setViewport({ ...phone, width, height });
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    checkfit(`${label} at ${width}x${height}`, await page.evaluate(layout), { width, height });
+    checkfit(`${label} at ${width}x${height}`, await page.evaluate(layout), { width, height }, true);
   }
 }
 
@@ -242,9 +243,10 @@ async function accessible(browser, url) {
   check(log[0] === 'log' && log[1] === 'polite' && log[2] && nodes.some((n) => n.role === 'log'),
     'the log for screen readers is there, polite and unseen', [JSON.stringify(log)]);
   const buttons = nodes.filter((n) => n.role === 'button').map((n) => n.name.trim());
-  const keys = await page.$$eval('#keys button', (b) => b.map((e) => e.getAttribute('aria-keyshortcuts')));
-  check(['y yes', 'n no', 'Backspace', 'Enter'].every((name) => buttons.includes(name))
-    && keys.join() === 'y,n,Backspace,Enter',
+  const keys = await page.$$eval('#keys button[data-keys]', (b) => b.map((e) => e.getAttribute('aria-keyshortcuts')));
+  // At the name prompt y and n are not shown: the way to type the name is.
+  check(['Tap here to type your name, then Enter', 'Back', 'Enter'].every((name) => buttons.includes(name))
+    && !buttons.includes('y yes') && keys.join() === 'y,n,Backspace,Enter',
     'the keys have names, and each its shortcut', [JSON.stringify(buttons), keys.join()]);
   // The log asks for the name in the table's words: only the nodes outside it count.
   const outside = [];
@@ -337,6 +339,7 @@ await session(webdir, site, async (browser, url) => {
     fs.writeFileSync(figuresfile, JSON.stringify({ ...sizes, served: figures[0].bytes,
       prompt: desktop.map((f) => f.prompt), round: desktop.map((f) => f.round * 1000),
       phone: figures.find((f, i) => games[i].phone).prompt,
+      phoneround: figures.find((f, i) => games[i].phone).round * 1000,
       offline: figures.find((f, i) => games[i].offline).prompt }));
   }
 });

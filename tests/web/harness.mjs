@@ -84,14 +84,16 @@ export async function type(page, keys) {
 }
 
 // Types keys as a phone's user would: y, n, Backspace and Enter with taps on
-// the keys under the terminal, the rest inserted as a phone's keyboard
-// inserts text, after a tap on the terminal.
+// the keys under the terminal where they are shown (y and n are not while
+// the name is asked), the rest inserted as a phone's keyboard inserts text,
+// after a tap on the terminal.
 export async function tap(page, keys) {
   const shortcuts = { y: 'y', n: 'n', '\r': 'Enter', '\x7f': 'Backspace' };
   const cdp = await page.createCDPSession();
   for (const ch of keys) {
-    if (shortcuts[ch]) {
-      await page.tap(`#keys button[aria-keyshortcuts="${shortcuts[ch]}"]`);
+    const key = shortcuts[ch] && `#keys button[aria-keyshortcuts="${shortcuts[ch]}"]:not([hidden])`;
+    if (key && await page.$(key)) {
+      await page.tap(key);
     } else {
       await page.tap('#terminal');
       await cdp.send('Input.insertText', { text: ch });

@@ -1,0 +1,217 @@
+// The page on a phone, in both holds and on the narrowest screen, and on a
+// desktop's keyboard: a whole game by taps in each size, where at the name
+// prompt, the first question and the showdown the table's text is large
+// enough, every cell the game has drawn and the keys are in view without
+// scrolling, and axe-core finds nothing; the layout does not shift from the
+// load to the first question; the name prompt says how to type the name on
+// a touch screen; once the game has ended the keys are gone and Play again
+// has the focus. On the desktop, Tab and Shift+Tab move through the page
+// (the terminal, the deal's link, Play again) and never reach the game.
+//
+//   node phone.mjs WEBDIR SITE SCREENS ARTEFACTS
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { check, open, phone, prompts, session, shown, tap, type } from './harness.mjs';
+
+const [webdir, site, , artefacts] = process.argv.slice(2);
+const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'), 'utf8');
+
+// The sizes: each with the smallest font the table may have there. In each
+// the whole table (and on a phone the keys) must be in view at once, with
+// the page where it opens; the rules below may be scrolled to.
+const sizes = [
+  { what: 'phone 390x844', viewport: phone, font: 10 },
+  { what: 'phone 844x390', viewport: { ...phone, width: 844, height: 390 }, font: 12 },
+  { what: 'phone 320x568', viewport: { ...phone, width: 320, height: 568 }, font: 8 },
+  { what: 'desktop 900x760', viewport: { width: 900, height: 760 }, font: 16, desktop: true },
+];
+
+// The layout shifts the page has had from its load (kept by an observer
+// that every new document gets).
+function watchshifts() {
+  window.shifts = [];
+  new PerformanceObserver((list) => window.shifts.push(...list.getEntries()))
+    .observe({ type: 'layout-shift', buffered: true });
+}
+
+// Their sum up to the first question: all of them before the first key
+// (an emulated phone may count the load itself as input), and after it those
+// that no input has just caused.
+function shifted(firstkey) {
+  return window.shifts.filter((e) => e.startTime < firstkey || !e.hadRecentInput)
+    .reduce((sum, e) => sum + e.value, 0);
+}
+
+// Where the page stands: the terminal's font, the cells the game has drawn
+// that lie outside the viewport or outside the terminal's visible box, the
+// keys, and how far the page could scroll.
+function where() {
+  const term = document.getElementById('terminal').getBoundingClientRect();
+  const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+  const rows = [...document.querySelectorAll('.xterm-rows > div')];
+  const cell = screen.width / 80;
+  const box = { left: Math.max(0, term.left), top: Math.max(0, term.top),
+    right: Math.min(innerWidth, term.right), bottom: Math.min(innerHeight, term.bottom) };
+  const hidden = [];
+  rows.forEach((row, r) => {
+    const text = row.textContent.replace(/\u00a0/g, ' ');
+    const columns = text.trimEnd().length;
+    if (!columns) return;
+    const rect = row.getBoundingClientRect();
+    const right = screen.left + columns * cell;
+    if (screen.left < box.left - 0.5 || right > box.right + 0.5 || rect.top < box.top - 0.5
+      || rect.bottom > box.bottom + 0.5) hidden.push(`row ${r + 1} to column ${columns}`);
+  });
+  const keys = document.getElementById('keys').getBoundingClientRect();
+  const root = document.documentElement;
+  return { font: parseFloat(getComputedStyle(rows[0]).fontSize), hidden,
+    keys: keys.height > 0 && keys.top >= 0 && keys.bottom <= innerHeight && keys.right <= innerWidth,
+    sideways: root.scrollWidth - innerWidth, scrolled: scrollY };
+}
+
+// What axe-core finds on the page, one line a violation.
+async function violations(page) {
+  await page.evaluate(axe);
+  const found = await page.evaluate(async () => (await window.axe.run()).violations);
+  return found.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// The controls a touch screen shows that are smaller than 44x44 CSS px.
+function small() {
+  return [...document.querySelectorAll('button, a')]
+    .filter((e) => e.offsetParent)
+    .map((e) => [e.textContent.trim(), e.getBoundingClientRect()])
+    .filter(([, r]) => r.width < 44 || r.height < 44)
+    .map(([name, r]) => `${name}: ${r.width.toFixed(0)}x${r.height.toFixed(0)}`);
+}
+
+// Tab from the terminal to the deal's link, then Shift+Tab back, at the name
+// prompt: none of it may reach the game, and the focus is always visible.
+async function tabs(page, label) {
+  const visits = [];
+  const focused = () => {
+    const e = document.activeElement;
+    const shown = e.matches(':focus-visible') || getComputedStyle(e.closest('#terminal') ?? e).outlineStyle !== 'none';
+    return { id: e.closest('#terminal') ? 'terminal' : (e.id || e.textContent.trim()), shown };
+  };
+  await page.focus('#terminal textarea');
+  for (let i = 0; i < 8; i++) {
+    await page.keyboard.press('Tab');
+    visits.push(await page.evaluate(focused));
+    if (visits.at(-1).id === 'replay') break;
+  }
+  for (let i = 0; i < 8; i++) {
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    visits.push(await page.evaluate(focused));
+    if (visits.at(-1).id === 'terminal') break;
+  }
+  const ids = visits.map((v) => v.id);
+  check(ids.includes('replay') && ids.at(-1) === 'terminal' && visits.every((v) => v.shown),
+    `${label}: Tab reaches the deal's link and Shift+Tab the terminal, the focus shown`, [JSON.stringify(visits)]);
+  const row = await page.$eval('.xterm-rows > div', (e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd());
+  check(row === prompts[0].trimEnd(), `${label}: no Tab reached the game`, [JSON.stringify(row)]);
+}
+
+// One game in one size, played by taps (on the desktop by keys).
+async function game(browser, url, size) {
+  const { page, problems } = await open(browser, url, size.viewport);
+  const label = size.what;
+  await page.evaluateOnNewDocument(watchshifts);
+  await page.goto(`${url}?deal=1335`);
+  const enter = size.desktop ? type : tap;
+  const steps = [[prompts[0], 'Ann\r'], [prompts[1], 'y\r'], [prompts[2], 'n\r']];
+  let firstkey;
+  for (const [i, [prompt, keys]] of steps.entries()) {
+    await shown(page, prompt);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const at = `${label} at "${prompt}"`;
+    const got = await page.evaluate(where);
+    console.log(`     ${at}: font ${got.font} px`);
+    check(got.font >= size.font, `${at}: the table's text is at least ${size.font} px`, [JSON.stringify(got)]);
+    check(got.hidden.length === 0 && got.sideways <= 0 && got.scrolled === 0
+      && (size.desktop || got.keys),
+    `${at}: every drawn cell${size.desktop ? '' : ' and the keys'} in view, nothing to scroll`,
+    [JSON.stringify(got)]);
+    const found = await violations(page);
+    check(found.length === 0, `${at}: axe-core finds nothing`, found);
+    if (i === 0 && !size.desktop) {
+      const hint = await page.evaluate(() => {
+        const e = document.getElementById('naming');
+        return Boolean(e) && !e.hidden && e.getBoundingClientRect().height > 0;
+      });
+      check(hint, `${at}: the page says how to type the name`);
+    }
+    if (i === 0) firstkey = await page.evaluate(() => performance.now());
+    if (i === 0 && size.desktop) await tabs(page, label);
+    if (i === 1) {
+      const shifts = await page.evaluate(shifted, firstkey);
+      console.log(`     ${label}: layout shift ${shifts.toFixed(3)} from load to the first question`);
+      check(shifts <= 0.05, `${label}: the layout shifts at most 0.05 from load to the first question`,
+        [shifts.toFixed(3)]);
+      if (!size.desktop) {
+        const tiny = await page.evaluate(small);
+        check(tiny.length === 0, `${label}: every control at least 44x44 px`, tiny);
+      }
+      if (size.viewport === phone || size.viewport.width === 844) {
+        // The phone's screen down to the table or the deal's line, at two
+        // thirds of its pixels: the pictures of the phone in both holds.
+        fs.mkdirSync(artefacts, { recursive: true });
+        const bottom = await page.evaluate(() => Math.ceil(Math.max(...['terminal', 'deal']
+          .map((id) => document.getElementById(id).getBoundingClientRect().bottom))) + 12);
+        const { width, height } = size.viewport;
+        await page.screenshot({ path: path.join(artefacts, `phone-${width}x${height}.png`),
+          clip: { x: 0, y: 0, width, height: Math.min(height, bottom), scale: 2 / 3 } });
+      }
+    }
+    await enter(page, keys);
+  }
+  await page.waitForSelector('#over:not([hidden])', { timeout: 60000 });
+  const end = await page.evaluate(() => ({
+    keys: [...document.querySelectorAll('#keys button')].filter((b) => b.offsetParent && !b.disabled).length,
+    focus: document.activeElement.id,
+  }));
+  check(end.keys === 0 && end.focus === 'again', `${label}: once the game has ended, no keys and Play again focused`,
+    [JSON.stringify(end)]);
+  if (!size.desktop) {
+    const tiny = await page.evaluate(small);
+    check(tiny.length === 0, `${label}: Play again and the deal's link at least 44x44 px`, tiny);
+  } else {
+    // From Play again back to the deal's link, and on to Play again.
+    const ids = [];
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    ids.push(await page.evaluate(() => document.activeElement.id));
+    await page.keyboard.press('Tab');
+    ids.push(await page.evaluate(() => document.activeElement.id));
+    check(ids.join() === 'replay,again', `${label}: Shift+Tab and Tab between the deal's link and Play again`,
+      [ids.join()]);
+  }
+  check(problems.length === 0, `${label}: no console error, nothing from elsewhere`, problems);
+  await page.close();
+}
+
+// A name typed past the table's columns on a phone: the terminal shows the
+// columns it reaches, every character of it in view.
+async function longname(browser, url) {
+  const { page, problems } = await open(browser, url, phone);
+  await page.goto(`${url}?deal=1335`);
+  await shown(page, prompts[0]);
+  const name = 'Bartholomew-Alexander-Maximilian-Smith';
+  await tap(page, name);
+  await shown(page, name);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const got = await page.evaluate(where);
+  check(got.hidden.length === 0 && got.sideways <= 0, 'phone: a name typed to column 68 all in view',
+    [JSON.stringify(got)]);
+  check(problems.length === 0, 'phone, a long name: no console error', problems);
+  await page.close();
+}
+
+await session(webdir, site, async (browser, url) => {
+  for (const size of sizes) await game(browser, url, size);
+  await longname(browser, url);
+});

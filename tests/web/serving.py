@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""scripts/web's server on the loopback: a file compressed with gzip for a
+client that accepts it, as it is for one that does not (or refuses gzip with
+q=0), images never compressed, HEAD with the headers of GET and no body; and
+scripts/web refusing a bad --host or --port before it does anything.
+
+    serving.py SOURCEDIR
+"""
+import gzip
+import os
+import subprocess
+import sys
+import tempfile
+import urllib.error
+import urllib.request
+
+source = sys.argv[1]
+failed = 0
+
+
+def check(ok, what):
+    global failed
+    print(('ok   ' if ok else 'FAIL ') + what)
+    failed += not ok
+
+
+def fetch(url, encoding=None, method='GET'):
+    request = urllib.request.Request(url, method=method)
+    if encoding is not None:
+        request.add_header('Accept-Encoding', encoding)
+    try:
+        with urllib.request.urlopen(request, timeout=10) as response:
+            return response.status, response.headers, response.read()
+    except urllib.error.HTTPError as e:
+        return e.code, e.headers, b''
+
+
+with tempfile.TemporaryDirectory() as site:
+    page = b'<!DOCTYPE html><title>guts</title>' + b'<p>the table</p>' * 200
+    icon = bytes(range(256)) * 8
+    with open(os.path.join(site, 'index.html'), 'wb') as f:
+        f.write(page)
+    with open(os.path.join(site, 'icon.png'), 'wb') as f:
+        f.write(icon)
+    server = subprocess.Popen([sys.executable, os.path.join(source, 'scripts', 'serve.py'), '--host', '127.0.0.1',
+                               '--port', '0', site], stdout=subprocess.PIPE, text=True)
+    try:
+        line = server.stdout.readline()
+        check(line.startswith('guts is served on http://127.0.0.1:'), 'the server says where: ' + line.strip())
+        url = line.split()[4]
+        cases = [
+            # encoding asked for, file, whether gzip comes back
+            ('gzip, deflate, br', 'index.html', True),
+            ('gzip', '', True),
+            (None, 'index.html', False),
+            ('br;q=1.0, gzip;q=0', 'index.html', False),
+            ('gzip', 'icon.png', False),
+        ]
+        for encoding, name, packed in cases:
+            status, headers, body = fetch(url + name, encoding)
+            coded = headers.get('Content-Encoding') == 'gzip'
+            if coded:
+                body = gzip.decompress(body)
+            want = icon if name == 'icon.png' else page
+            vary = headers.get('Vary') == 'Accept-Encoding' or name == 'icon.png'
+            check(status == 200 and coded == packed and body == want and vary,
+                  f'{name or "/"} for Accept-Encoding {encoding!r}: {"gzip" if packed else "as it is"}'
+                  f' ({status}, {headers.get("Content-Encoding")}, {headers.get("Vary")})')
+        status, headers, body = fetch(url + 'index.html', 'gzip', 'HEAD')
+        _, got, packed = fetch(url + 'index.html', 'gzip')
+        check(status == 200 and body == b'' and headers.get('Content-Length') == str(len(packed))
+              and headers.get('Content-Encoding') == 'gzip', 'HEAD: the headers of GET, no body')
+        status, _, _ = fetch(url + 'missing.js', 'gzip')
+        check(status == 404, 'a missing file: 404')
+    finally:
+        server.terminate()
+        server.wait()
+
+for args in (['--host'], ['--host', ''], ['--host', 'a b'], ['--port', '0'], ['--port', '65536'], ['--bogus']):
+    run = subprocess.run([os.path.join(source, 'scripts', 'web'), *args], capture_output=True, text=True,
+                         timeout=30)
+    check(run.returncode == 2 and run.stderr.startswith('usage:'), f'scripts/web {" ".join(args)}: usage, status 2')
+
+print(f'{failed} failed')
+sys.exit(1 if failed else 0)
