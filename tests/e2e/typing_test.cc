@@ -114,9 +114,13 @@ TEST(Typing, WideCharactersStayInTheirFieldAndGoWhenErased) {
   // Of 80 columns the 58 from column 22 to 79 hold 29 of them.
   std::string shown;
   for (int n = 0; n < 29; ++n) shown += wide;
-  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + shown)) << t.screen();
+  // The row shows the 29 as soon as they are typed, while the rest still
+  // arrive and the cursor moves on: wait for the last of them.
+  ASSERT_TRUE(t.waituntil([&] {
+    return t.row(22) == std::string(cardprompt) + shown &&
+           t.cursor() == std::make_pair(22, start + 58);
+  })) << t.screen();
   EXPECT_EQ(t.row(23), "") << t.screen();
-  EXPECT_EQ(t.cursor(), std::make_pair(22, start + 58));
   EXPECT_EQ(t.scrolled(), 0);
   t.type("\x15" + wide + wide + "\x7f");
   ASSERT_TRUE(t.waituntil([&] { return t.row(22) == std::string(cardprompt) + wide; }))
