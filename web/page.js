@@ -111,7 +111,41 @@
       }
     }
     terminal.style.width = shown < term.cols ? `${Math.ceil(width())}px` : '';
+    measureglyphs();
     keepinview();
+  }
+
+  // The emulator's renderer measures each glyph's width, plain and bold, the
+  // first time it draws it, with a layout of the page for each: during a
+  // round that is most of the page's work. The glyphs the game draws are
+  // measured here all at once, with one layout, as the renderer measures
+  // them (its own elements copied), and kept where it keeps them. An
+  // emulator kept otherwise is left to measure them itself.
+  const glyphs = Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i)).join('') + '♥♦♣♠æ';
+  function measureglyphs() {
+    const cache = term._core?._renderService?._renderer?.value?._widthCache;
+    const unset = -9999;
+    const [plain, bold] = cache?._measureElements ?? [];
+    if (!(cache?._flat instanceof Float32Array && cache._holey instanceof Map && plain && bold)) return;
+    if (cache._flat[glyphs.charCodeAt(glyphs.length - 1)] !== unset) return; // measured at this size
+    const probe = cache._container.cloneNode(false);
+    const measured = [];
+    for (const glyph of glyphs) {
+      for (const weight of [plain, bold]) {
+        const span = weight.cloneNode(false);
+        span.textContent = glyph.repeat(32);
+        probe.append(span);
+        measured.push([glyph, weight === bold, span]);
+      }
+    }
+    cache._container.after(probe);
+    for (const [glyph, isbold, span] of measured) {
+      const width = span.offsetWidth / 32;
+      if (width <= 0) continue;
+      if (isbold || glyph.charCodeAt(0) > 255) cache._holey.set(isbold ? glyph + 'B' : glyph, width);
+      else cache._flat[glyph.charCodeAt(0)] = width;
+    }
+    probe.remove();
   }
 
   // How many columns the screen holds something in, the cursor's too: a

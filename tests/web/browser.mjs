@@ -126,6 +126,11 @@ async function play(browser, url, game) {
         .textContent.replace(/\u00a0/g, ' ').trimEnd());
       check(told.includes(message) && told.some((l) => /^Money: .+, Englebert \$-?\d+\.$/.test(l)),
         `${label}: the log tells the showdown's message and the money`, told.slice(-8));
+      // Every glyph as wide as its cell, as the renderer measured it: one
+      // measured otherwise is drawn spaced apart from its neighbours.
+      const spaced = await page.$$eval('.xterm-rows span',
+        (spans) => spans.filter((s) => s.style.letterSpacing).map((s) => `${s.textContent}: ${s.style.letterSpacing}`));
+      check(spaced.length === 0, `${label}: no glyph spaced apart from its cell`, spaced.slice(0, 8));
       fs.mkdirSync(artefacts, { recursive: true });
       if (!game.query && !game.phone) {
         await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`) });
