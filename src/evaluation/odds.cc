@@ -126,10 +126,11 @@ bool agrees(hand& h, rankpatterns& ranks, bool stayed, generator& g) {
 }
 
 // One deal of the hidden hands that agrees with every choice seen.
-bool dealhidden(const sight& seen, rankpatterns& ranks, seats& table, unseen& deck, generator& g) {
+bool dealhidden(const sight& seen, rankpatterns& ranks, seats& sitting, unseen& deck,
+                generator& g) {
   deck.shuffle();
   for (std::int16_t s = 2; s <= players; ++s) {
-    hand& h = table[s];
+    hand& h = sitting[s];
     h.count = 0;
     for (std::int16_t c = 1; c <= cardsdealt; ++c) deck.dealto(h, g);
     if (!agrees(h, ranks, seen.stayed[s], g)) return false;
@@ -138,37 +139,37 @@ bool dealhidden(const sight& seen, rankpatterns& ranks, seats& table, unseen& de
   return true;
 }
 
-bool lone(const seats& table) {
+bool lone(const seats& sitting) {
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (table[s].playing == 1) return false;
+    if (sitting[s].playing == 1) return false;
   }
   return true;
 }
 
 // The rest of the round once the hidden hands are dealt: the sixth cards,
 // the comebacks, the showdown. True when the user takes the pot.
-bool userwins(const userhands& users, rankpatterns& ranks, seats& table, unseen& deck,
+bool userwins(const userhands& users, rankpatterns& ranks, seats& sitting, unseen& deck,
               generator& g) {
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (table[s].playing == 1) deck.dealto(table[s], g);
+    if (sitting[s].playing == 1) deck.dealto(sitting[s], g);
   }
-  table[1] = users.with(deck.deal(g));
-  if (lone(table)) {
+  sitting[1] = users.with(deck.deal(g));
+  if (lone(sitting)) {
     for (std::int16_t s = 2; s <= players; ++s) {
-      if (table[s].analysis < comesbackfrom || !g.drawn(comingbackdraws)) continue;
-      table[s].playing = 1;
-      deck.dealto(table[s], g);
+      if (sitting[s].analysis < comesbackfrom || !g.drawn(comingbackdraws)) continue;
+      sitting[s].playing = 1;
+      deck.dealto(sitting[s], g);
     }
   }
   // A folded hand is as it was analysed when it was dealt; the user's, as
   // it was before the deals.
   for (std::int16_t s = 2; s <= players; ++s) {
-    if (table[s].playing == 1) ranks.analyze(table[s]);
+    if (sitting[s].playing == 1) ranks.analyze(sitting[s]);
   }
   showdownorder order{};
-  rankhands(table, order);
+  rankhands(sitting, order);
   for (std::int16_t p = 1; p <= players; ++p) {
-    if (table[order[p]].playing == 1) return order[p] == 1;
+    if (sitting[order[p]].playing == 1) return order[p] == 1;
   }
   return false;
 }
@@ -180,14 +181,14 @@ odds estimate(const sight& seen, std::int32_t deals, std::uint64_t seed) {
   unseen deck(seen.cards);
   const userhands users(seen, deck);
   rankpatterns ranks(seen.wild);
-  seats table{};
+  seats sitting{};
   std::int32_t wins = 0;
   odds result;
   const std::int64_t tries = std::int64_t{deals} * triesperdeal;
   for (std::int64_t t = 0; t < tries && result.deals < deals; ++t) {
-    if (!dealhidden(seen, ranks, table, deck, g)) continue;
+    if (!dealhidden(seen, ranks, sitting, deck, g)) continue;
     ++result.deals;
-    wins += userwins(users, ranks, table, deck, g) ? 1 : 0;
+    wins += userwins(users, ranks, sitting, deck, g) ? 1 : 0;
   }
   if (result.deals == 0) return result;
   result.chance = static_cast<double>(wins) / result.deals;

@@ -28,8 +28,8 @@ termios found{};                          // the settings as begin found them
 termios quiet{};                          // the game's: no echo (and no line editing when edits)
 termios loud{};                           // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
-volatile std::sig_atomic_t table = 0;
-cursormove belowtable;                  // set before table
+volatile std::sig_atomic_t tabledrawn = 0;
+cursormove belowtable;                  // set before tabledrawn
 volatile std::sig_atomic_t left = 0;    // the screen is left for good
 volatile std::sig_atomic_t redraw = 0;  // resized or continued since the last redraw
 // The game's output to a terminal, kept to redraw the screen.
@@ -55,7 +55,7 @@ void writeall(std::string_view s) {
 // Colours off and the cursor shown, out of the table's way, for whatever the
 // shell writes next.
 departure leavingscreen() {
-  return departure(table ? belowtable.text() : freshline);
+  return departure(tabledrawn ? belowtable.text() : freshline);
 }
 
 void leavescreen() {
@@ -431,9 +431,9 @@ void waitforsize(std::int16_t columns, std::int16_t rows) {
 }
 
 void tableshown(std::int16_t row) {
-  if (table) return;
+  if (tabledrawn) return;
   belowtable = cursorto(1, row);
-  table = 1;
+  tabledrawn = 1;
 }
 
 void fitting(size window, sizenotice line) {

@@ -139,19 +139,19 @@ std::string oddswords(const odds& o) {
   return words;
 }
 
-void table::opened() {
+void display::opened() {
   // A resize later on waits in the same way, with the same notice.
   tty::fitting({tablecolumns, tablerows}, sizenotice);
   gameout << lightgray << clearscr;
   if (fitwindow()) drawclear();
 }
 
-void table::ready(question q) {
+void display::ready(question q) {
   if (q == question::card) locate(1, promptline);
   if (q == question::hand) locate(1, closingline);
 }
 
-void table::ask(question q) {
+void display::ask(question q) {
   switch (q) {
     case question::name:
       gameout << namequestion << ' ';
@@ -171,61 +171,61 @@ void table::ask(question q) {
   }
 }
 
-void table::offered(const kept& k) {
+void display::offered(const kept& k) {
   locate(1, 1);
   gameout << keptline(k);
 }
 
-void table::newround() {
+void display::newround() {
   drawclear();
 }
 
-void table::dealt() {
+void display::dealt() {
   drawtable();
 }
 
-void table::staysin(std::int16_t seat) {
+void display::staysin(std::int16_t seat) {
   // The user's sixth card first shows at the showdown.
   if (seat != 1) drawcards(seat);
 }
 
-void table::folds(std::int16_t seat) {
+void display::folds(std::int16_t seat) {
   drawstatus(seat);
   // The blanks wipe out the rest of the user's description.
   if (seat == 1) gameout << std::string(27, ' ');
 }
 
-void table::comesback(std::int16_t seat, std::int16_t) {
+void display::comesback(std::int16_t seat, std::int16_t) {
   tomessageline();
   // The blanks wipe out the tail of a message before it.
   gameout << lightred << shownname(player[seat]) << comebackwords << std::string(11, ' ');
 }
 
-void table::showdown() {
+void display::showdown() {
   drawtable();
 }
 
-void table::wins(std::int16_t seat, const settlement&) {
+void display::wins(std::int16_t seat, const settlement&) {
   // The money shows on the next round's table.
   tomessageline();
   gameout << yellow << shownname(player[seat]) << winnerwords;
 }
 
-void table::redeal(std::uint32_t) {
+void display::redeal(std::uint32_t) {
   tomessageline();
   gameout << yellow << redealwords;
 }
 
-void table::weighed(const odds& o) {
+void display::weighed(const odds& o) {
   locate(1, oddsline);
   gameout << oddswords(o);
 }
 
-void table::results() {
+void display::results() {
   for (std::int16_t s = 2; s <= players; ++s) drawstatus(s);
 }
 
-void table::leaves(std::string_view summary) {
+void display::leaves(std::string_view summary) {
   tty::farewell(summary);
 }
 

@@ -83,7 +83,7 @@ std::string oddswords(const odds& o);
 // user's sixth card waits for the showdown), "Folded" shows in the status
 // field of a seat that folds, the messages on the message line overwrite
 // one another, and each question waits on its own line.
-class table final : public view {
+class display final : public view {
  public:
   void opened() override;
   void ready(question q) override;

@@ -96,7 +96,7 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   pot = 125;
 
   capture out;
-  table().dealt();
+  display().dealt();
   const std::string expected = std::string(clearscr) +                                   //
                                at(1, 1) + yellow + "Sam  $5000" + at(1, 2) + backs(5) +  //
                                at(1, 5) + yellow + "Fred  $-35" + at(1, 6) + backs(6) +  //

@@ -7,7 +7,7 @@ namespace guts {
 namespace {
 
 views inuse;
-table drawn;
+display drawn;
 narration told;
 
 // Tells every view in force, the table first.
@@ -36,7 +36,7 @@ class everyone final : public view {
  private:
   template <class... Told, class... Given>
   static void each(void (view::*event)(Told...), const Given&... given) {
-    if (inuse.table) (drawn.*event)(given...);
+    if (inuse.screen) (drawn.*event)(given...);
     if (inuse.narration) (told.*event)(given...);
   }
 };
@@ -49,7 +49,7 @@ views showviews(views v) {
   const views old = inuse;
   inuse = v;
   told.out = v.narration;
-  told.answers = v.table;
+  told.answers = v.screen;
   return old;
 }
 

@@ -75,7 +75,7 @@ class view {
 // told line by line to the narrator when there is one; either, both or
 // none. By default the table alone.
 struct views {
-  bool table = true;
+  bool screen = true;
   narrator narration = nullptr;
 };
 // Puts the views in force; the ones they replace.

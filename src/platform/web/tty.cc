@@ -21,7 +21,7 @@ namespace {
 screencopy screen(STDOUT_FILENO);  // writes to the emulator (writeall)
 output::sink original;
 bool left = false;  // the screen is left for good
-bool table = false;
+bool tabledrawn = false;
 cursormove belowtable;  // set once table is
 size needed;
 
@@ -35,7 +35,7 @@ bool toscreen(std::string_view bytes) {
 // Colours off and the cursor shown, out of the table's way: the screen as
 // the game leaves it.
 departure leavingscreen() {
-  return departure(table ? belowtable.text() : freshline);
+  return departure(tabledrawn ? belowtable.text() : freshline);
 }
 
 void leavescreen() {
@@ -77,9 +77,9 @@ size windowsize() {
 void waitforsize(std::int16_t, std::int16_t) {}
 
 void tableshown(std::int16_t row) {
-  if (table) return;
+  if (tabledrawn) return;
   belowtable = cursorto(1, row);
-  table = true;
+  tabledrawn = true;
 }
 
 // The notice is never needed: the window holds the table.
