@@ -33,7 +33,8 @@ session::session(const settings& game)
       colours_(usecolours({game.colour, game.background})),
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
-                                                    : nullptr})),
+                                                    : nullptr,
+                         game.utf8})),
       odds_(tellodds(game.odds)) {
   useglyphs(game.glyphs);
   hurry(game.fast);
