@@ -212,10 +212,10 @@ TEST_F(Narration, NamesShowAsTheTableShowsThemAndInAsciiOutsideUtf8) {
   showviews({false, listen, false});
   useglyphs(glyphset::unicode);
   audience().comesback(2, 1);
-  const std::vector<std::string> said = {
-      "You fold.", "Sam comes back in against Zo\xc3\xab?[2J.",
-      "Sam comes back in against Zo\xc3\xab?[2J.", "Sam comes back in against Zo\xc3\xab?[2J.",
-      "Sam comes back in against Zo??[2J."};
+  const std::vector<std::string> said = {"You fold.", "Sam comes back in against Zo\xc3\xab?[2J.",
+                                         "Sam comes back in against Zo\xc3\xab?[2J.",
+                                         "Sam comes back in against Zo\xc3\xab?[2J.",
+                                         "Sam comes back in against Zo??[2J."};
   EXPECT_EQ(heard, said);
 }
 
@@ -234,16 +234,15 @@ TEST_F(Narration, MoneyAtTheEndsOfItsRanges) {
   heard.clear();
   audience().wins(2, moved);
   audience().redeal(UINT32_MAX);
-  const std::vector<std::string> money = {
-      "Money: Ann -$2,147,483,648, Sam $2,147,483,647, Fred $0, Joe $5,000, Englebert $5,000."};
-  const std::vector<std::string> said = {
-      "Sam is the winner.",
-      "Sam takes $4,294,967,295.",
-      "Englebert takes $999.",
-      "Into the next pot: Ann $4,294,967,295, Joe $1,000.",
-      money[0],
-      "Re-deal... The pot of $4,294,967,295 carries over.",
-      money[0]};
+  const std::string money =
+      "Money: Ann -$2,147,483,648, Sam $2,147,483,647, Fred $0, Joe $5,000, Englebert $5,000.";
+  const std::vector<std::string> said = {"Sam is the winner.",
+                                         "Sam takes $4,294,967,295.",
+                                         "Englebert takes $999.",
+                                         "Into the next pot: Ann $4,294,967,295, Joe $1,000.",
+                                         money,
+                                         "Re-deal... The pot of $4,294,967,295 carries over.",
+                                         money};
   EXPECT_EQ(heard, said);
 }
 
