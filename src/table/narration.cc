@@ -171,6 +171,7 @@ void narration::wins(std::int16_t seat, const settlement& moved) {
   say(named(seat) + std::string(winnerwords));
   std::string paid;
   for (std::int16_t s = 1; s <= players; ++s) {
+    // A seat's money after less before: two int32_t apart, so -m never overflows.
     const std::int64_t m = moved.moved[s];
     if (m > 0) say(named(s) + " takes " + dollars(m) + ".");
     if (m < 0) paid += (paid.empty() ? "" : ", ") + named(s) + " " + dollars(-m);
