@@ -14,6 +14,7 @@
 #include "cards/hand.h"
 #include "check.h"
 #include "table/display.h"
+#include "table/money.h"
 #include "terminal/cells.h"
 #include "terminal/printable.h"
 
@@ -72,7 +73,8 @@ void checkname(std::string_view name, std::int32_t money) {
   check(cut.size() == whole.size() || guts::columns(line) + 1 > guts::namelineend,
         "the name is cut shorter than its line allows");
   const std::string summary = guts::farewell(h, 1, 0);
-  check(summary.starts_with(whole + " leaves the table with $"), "the summary's name");
+  check(summary.starts_with(whole + " leaves the table with " + guts::dollars(money) + " after "),
+        "the summary's name and money");
   check(isprintabletext(summary), "the summary line is not printable text");
 }
 

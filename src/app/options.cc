@@ -103,14 +103,12 @@ bool longat(int argc, char* const argv[]) {
 
 settings fromenvironment() {
   settings game;
-  if (buildglyphs != glyphset::cp437) {
-    // Only the code set is wanted: the game's own reading and writing stay
-    // in the C locale, as they always were.
-    const char* found = std::setlocale(LC_CTYPE, "");
-    const bool utf8 = found && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    std::setlocale(LC_CTYPE, "C");
-    game.glyphs = utf8 ? glyphset::unicode : glyphset::ascii;
-  }
+  // Only the code set is wanted: the game's own reading and writing stay in
+  // the C locale, as they always were.
+  const char* found = std::setlocale(LC_CTYPE, "");
+  game.utf8 = found && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, "C");
+  if (buildglyphs != glyphset::cp437) game.glyphs = game.utf8 ? glyphset::unicode : glyphset::ascii;
   const char* nocolour = std::getenv("NO_COLOR");
   game.colour = nocolour == nullptr || *nocolour == '\0';
   // The black background is a mend for light terminals; a pipe or a file

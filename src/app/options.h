@@ -25,8 +25,9 @@ inline constexpr int usagestatus = 64;
 
 // The settings the environment asks for: the locale's glyphs (UTF-8 gets the
 // Unicode set, any other code set the ASCII one; the code page 437 build has
-// its own set whatever the locale) and no colour when NO_COLOR is set and not
-// empty.
+// its own set whatever the locale), the words in UTF-8 where the locale's
+// code set is and in ASCII elsewhere, and no colour when NO_COLOR is set and
+// not empty.
 settings fromenvironment();
 
 // The command line read over the defaults given.

@@ -31,9 +31,11 @@ std::string glyphsproblem(std::string_view text) {
 session::session(const settings& game)
     : glyphs_(currentglyphs()),
       colours_(usecolours({game.colour, game.background})),
-      views_(showviews({!game.plain, game.narration ? game.narration
-                                     : game.plain   ? sayline
-                                                    : nullptr})),
+      views_(showviews({!game.plain,
+                        game.narration ? game.narration
+                        : game.plain   ? sayline
+                                       : nullptr,
+                        game.utf8})),
       odds_(tellodds(game.odds)) {
   useglyphs(game.glyphs);
   hurry(game.fast);

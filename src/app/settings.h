@@ -35,6 +35,8 @@ struct settings {
   std::optional<std::int16_t> deal;
   bool fast = false;  // every pause a quarter of its length
   glyphset glyphs = buildglyphs;
+  // The words in UTF-8 (the locale's code set, or the page's); ASCII if not.
+  bool utf8 = true;
   bool colour = true;
   // What the colours stand on; the terminal's own unless asked for.
   backdrop background = backdrop::terminal;

@@ -323,7 +323,7 @@ TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
   const std::string joe = "king of clubs, jack of hearts, nine of diamonds, seven of spades";
   const std::string englebert = "king of spades, jack of clubs, nine of hearts, seven of diamonds";
   const std::vector<std::string> told = {
-      "Everyone starts with $5000; the ante is $5.",
+      "Everyone starts with $5,000; the ante is $5.",
       "Round 1. The pot is $25.",
       "Your cards: " + user + ", three of hearts.",
       "Wild: three of hearts.",
@@ -343,7 +343,7 @@ TEST_F(Round, TheRoundIsToldInWordsInTheOrderOfPlay) {
       "Fred is the winner.",
       "Fred takes $25.",
       "Into the next pot: Ann $25, Sam $25.",
-      "Money: Ann $4970, Sam $4970, Fred $5020, Joe $4995, Englebert $4995.",
+      "Money: Ann $4,970, Sam $4,970, Fred $5,020, Joe $4,995, Englebert $4,995.",
       "Another hand? (Y,N):",
   };
   EXPECT_EQ(heard, told);

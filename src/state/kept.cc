@@ -115,8 +115,12 @@ void restore(const kept& k) {
 std::string encode(const kept& k) {
   std::string text = "{\"version\":" + std::to_string(kept::version) +
                      ",\"name\":" + quoted(k.named()) + ",\"money\":[";
-  for (std::int16_t s = 1; s <= players; ++s)
-    text += (s == 1 ? "" : ",") + std::to_string(k.money[s]);
+  // Appended piece by piece: g++ 12 takes "literal" + a temporary string for
+  // an overlapping copy (-Wrestrict).
+  for (std::int16_t s = 1; s <= players; ++s) {
+    if (s > 1) text += ',';
+    text += std::to_string(k.money[s]);
+  }
   return text + "],\"pot\":" + std::to_string(k.pot) + ",\"rounds\":" + std::to_string(k.rounds) +
          ",\"random\":" + std::to_string(k.random) + ",\"deal\":" + std::to_string(k.deal) +
          ",\"glyphs\":" + quoted(glyphtable[static_cast<std::size_t>(k.glyphs)].name) +

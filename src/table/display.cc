@@ -7,6 +7,7 @@
 #include "platform/tty.h"
 #include "state/game.h"
 #include "table/description.h"
+#include "table/money.h"
 #include "terminal/anscolor.h"
 #include "terminal/output.h"
 #include "terminal/printable.h"
@@ -21,25 +22,20 @@ void drawnameline(std::int16_t seat) {
   gameout << yellow << namelinetext(player[seat]);
 }
 
-// An amount's size as a person writes it, in groups of three: 4,855.
-std::string grouped(std::int64_t amount) {
-  // Appended, not inserted: g++ 12 takes an insert here for an overlapping copy.
-  const std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
 // Money after so many rounds, and its change since the start: "$4,855 after
-// 12 rounds (-145)".
+// 12 rounds (-145)". Appended piece by piece: g++ 12 takes "literal" + a
+// temporary string for an overlapping copy (-Wrestrict).
 std::string standing(std::int32_t money, std::int32_t rounds) {
   const std::int64_t change = std::int64_t{money} - rules::startingmoney;
-  const std::string changed = change == 0 ? "even" : (change > 0 ? "+" : "-") + grouped(change);
-  return (money < 0 ? "$-" : "$") + grouped(money) + " after " + std::to_string(rounds) +
-         (rounds == 1 ? " round (" : " rounds (") + changed + ")";
+  std::string words = dollars(money) + " after " + std::to_string(rounds);
+  words += rounds == 1 ? " round (" : " rounds (";
+  if (change == 0) {
+    words += "even";
+  } else {
+    words += change > 0 ? '+' : '-';
+    words += grouped(static_cast<std::uint64_t>(change > 0 ? change : -change));
+  }
+  return words + ")";
 }
 
 // The one line that names a window too small for the table.
@@ -132,11 +128,8 @@ std::string keptline(const kept& k) {
 }
 
 std::string oddswords(const odds& o) {
-  std::string words = "Staying in wins " + std::to_string(o.percent) + "% of the time, worth ";
-  words += o.worth < 0 ? "-$" : "+$";
-  words += std::to_string(o.worth < 0 ? -o.worth : o.worth);
-  words += " against folding.";
-  return words;
+  return "Staying in wins " + std::to_string(o.percent) + "% of the time, worth " +
+         signeddollars(o.worth) + " against folding.";
 }
 
 void display::opened() {

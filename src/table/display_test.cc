@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/game.h"
+#include "state/kept.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"
@@ -122,16 +124,16 @@ TEST_F(Display, TheFarewellSumsUpTheGame) {
       {4995, 1, "Ann leaves the table with $4,995 after 1 round (-5)"},
       {5000, 3, "Ann leaves the table with $5,000 after 3 rounds (even)"},
       {1234567, 90, "Ann leaves the table with $1,234,567 after 90 rounds (+1,229,567)"},
-      {-35, 7, "Ann leaves the table with $-35 after 7 rounds (-5,035)"},
-      // Zero and below: the sign before the digits, the groups as above.
+      {-35, 7, "Ann leaves the table with -$35 after 7 rounds (-5,035)"},
+      // Zero and below: the sign before the dollar, the groups as above.
       {0, 20, "Ann leaves the table with $0 after 20 rounds (-5,000)"},
-      {-1, 2, "Ann leaves the table with $-1 after 2 rounds (-5,001)"},
-      {-999, 2, "Ann leaves the table with $-999 after 2 rounds (-5,999)"},
-      {-1000, 2, "Ann leaves the table with $-1,000 after 2 rounds (-6,000)"},
-      {-123456, 2, "Ann leaves the table with $-123,456 after 2 rounds (-128,456)"},
+      {-1, 2, "Ann leaves the table with -$1 after 2 rounds (-5,001)"},
+      {-999, 2, "Ann leaves the table with -$999 after 2 rounds (-5,999)"},
+      {-1000, 2, "Ann leaves the table with -$1,000 after 2 rounds (-6,000)"},
+      {-123456, 2, "Ann leaves the table with -$123,456 after 2 rounds (-128,456)"},
       {5001, 0, "Ann leaves the table with $5,001 after 0 rounds (+1)"},
       {4999, 2, "Ann leaves the table with $4,999 after 2 rounds (-1)"},
-      {INT32_MIN, 2, "Ann leaves the table with $-2,147,483,648 after 2 rounds (-2,147,488,648)"},
+      {INT32_MIN, 2, "Ann leaves the table with -$2,147,483,648 after 2 rounds (-2,147,488,648)"},
       {INT32_MAX, 2, "Ann leaves the table with $2,147,483,647 after 2 rounds (+2,147,478,647)"},
   };
   seat();
@@ -149,7 +151,34 @@ TEST_F(Display, TheFarewellSumsUpTheGame) {
   EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("?Bob leaves")) << farewell(player[1], 1, 17);
 }
 
-// The worth always carries its sign, nothing lost at either end of the range.
+// The offer says the kept game's name, money and rounds as the farewell does.
+TEST_F(Display, TheOfferOfAKeptGame) {
+  struct offered {
+    std::string_view name;
+    std::int32_t money, rounds;
+    const char* line;
+  };
+  const offered cases[] = {
+      {"Ann", 5020, 3, "Ann's game is kept, with $5,020 after 3 rounds (+20)."},
+      {"Ann", 5000, 1, "Ann's game is kept, with $5,000 after 1 round (even)."},
+      {"Zo\xc3\xab", -140405055, 977,
+       "Zo\xc3\xab's game is kept, with -$140,405,055 after 977 rounds (-140,410,055)."},
+      {"A\x1b[2J", INT32_MIN, 2,
+       "A?[2J's game is kept, with -$2,147,483,648 after 2 rounds (-2,147,488,648)."},
+  };
+  for (const offered& c : cases) {
+    kept k;
+    c.name.copy(k.name.data(), c.name.size());
+    k.namelength = static_cast<std::int16_t>(c.name.size());
+    k.money[1] = c.money;
+    k.money[2] = 1;  // another seat's money is not the user's
+    k.rounds = c.rounds;
+    EXPECT_EQ(keptline(k), c.line);
+  }
+}
+
+// The worth carries its sign, but for nothing either way; nothing lost at
+// either end of the range.
 TEST_F(Display, TheOddsInWords) {
   struct worded {
     std::int16_t percent;
@@ -159,8 +188,8 @@ TEST_F(Display, TheOddsInWords) {
   const worded cases[] = {
       {41, -5, "Staying in wins 41% of the time, worth -$5 against folding."},
       {100, 12, "Staying in wins 100% of the time, worth +$12 against folding."},
-      {50, 0, "Staying in wins 50% of the time, worth +$0 against folding."},
-      {0, -4294967295, "Staying in wins 0% of the time, worth -$4294967295 against folding."},
+      {50, 0, "Staying in wins 50% of the time, worth $0 against folding."},
+      {0, -4294967295, "Staying in wins 0% of the time, worth -$4,294,967,295 against folding."},
   };
   for (const worded& c : cases) {
     odds o;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "cards/rules.h"
-#include "platform/glyphs.h"
 #include "table/description.h"
 #include "table/display.h"
+#include "table/money.h"
 #include "terminal/output.h"
 #include "terminal/printable.h"
 
@@ -27,29 +27,23 @@ std::string rankwords(std::int16_t value) {
   return std::to_string(value);
 }
 
-// The amount as the table writes it.
-std::string amount(std::int64_t money) {
-  return "$" + std::to_string(money);
-}
-
 // The name as the table shows it.
 std::string named(std::int16_t seat) {
   return shownname(player[seat]);
 }
 
-// A line as said: only ASCII where the locale is not UTF-8, each other
-// character of a name as '?'.
-std::string spoken(const std::string& line) {
-  if (currentglyphs() == glyphset::unicode) return line;
-  std::string ascii;
+// A line as said where only ASCII is read: each other character of a name
+// as '?'.
+std::string ascii(const std::string& line) {
+  std::string said;
   for (const char c : line) {
     if (static_cast<unsigned char>(c) < 0x80) {
-      ascii += c;
+      said += c;
     } else if (!iscontinuation(c)) {
-      ascii += '?';
+      said += '?';
     }
   }
-  return ascii;
+  return said;
 }
 
 // Cards from..to of a group as words, one after the other.
@@ -101,7 +95,7 @@ std::string describedwords(const hand& h) {
 }
 
 void narration::say(const std::string& line) const {
-  if (out) out(spoken(line));
+  if (out) out(utf8 ? line : ascii(line));
 }
 
 void narration::opened() {
@@ -122,8 +116,8 @@ void narration::answered(std::string_view answer) {
 void narration::seated(std::int32_t played) {
   round = played;
   if (played == 0) {
-    say("Everyone starts with " + amount(rules::startingmoney) + "; the ante is " +
-        amount(rules::ante) + ".");
+    say("Everyone starts with " + dollars(rules::startingmoney) + "; the ante is " +
+        dollars(rules::ante) + ".");
   }
 }
 
@@ -136,7 +130,7 @@ void narration::newround() {
 }
 
 void narration::dealt() {
-  say("Round " + std::to_string(round) + ". The pot is " + amount(pot) + ".");
+  say("Round " + std::to_string(round) + ". The pot is " + dollars(pot) + ".");
   const hand& h = player[1];
   say("Your cards: " + cardlist(h, 1, h.count) + ".");
   wilds = wildwords(h);
@@ -177,23 +171,24 @@ void narration::wins(std::int16_t seat, const settlement& moved) {
   say(named(seat) + std::string(winnerwords));
   std::string paid;
   for (std::int16_t s = 1; s <= players; ++s) {
+    // A seat's money after less before: two int32_t apart, so -m never overflows.
     const std::int64_t m = moved.moved[s];
-    if (m > 0) say(named(s) + " takes " + amount(m) + ".");
-    if (m < 0) paid += (paid.empty() ? "" : ", ") + named(s) + " " + amount(-m);
+    if (m > 0) say(named(s) + " takes " + dollars(m) + ".");
+    if (m < 0) paid += (paid.empty() ? "" : ", ") + named(s) + " " + dollars(-m);
   }
   if (!paid.empty()) say("Into the next pot: " + paid + ".");
   money();
 }
 
 void narration::redeal(std::uint32_t carried) {
-  say(std::string(redealwords) + " The pot of " + amount(carried) + " carries over.");
+  say(std::string(redealwords) + " The pot of " + dollars(carried) + " carries over.");
   money();
 }
 
 void narration::money() const {
   std::string all;
   for (std::int16_t s = 1; s <= players; ++s)
-    all += (s == 1 ? "" : ", ") + named(s) + " " + amount(player[s].money);
+    all += (s == 1 ? "" : ", ") + named(s) + " " + dollars(player[s].money);
   say("Money: " + all + ".");
 }
 

@@ -31,6 +31,8 @@ class narration final : public view {
   // Whether the answers are said: beside the table, which alone shows the
   // console's echo of them. In plain play the terminal echoes them itself.
   bool answers = false;
+  // Whether the lines may hold any UTF-8, or ASCII alone.
+  bool utf8 = true;
   // The round being told, from 1.
   std::int32_t round = 0;
   // The user's wild cards as last said, to say them again only when the

@@ -33,9 +33,7 @@ class Narration : public testing::freshgame {
     seat();
     heard.clear();
     old_ = showviews({false, listen});
-    // The words of a UTF-8 game, whatever set the build takes by default.
     glyphs_ = currentglyphs();
-    useglyphs(glyphset::unicode);
   }
   void TearDown() override {
     showviews(old_);
@@ -100,8 +98,8 @@ TEST_F(Narration, TheWinnerIsToldWithWhatEachSeatTookAndPaid) {
   audience().wins(3, moved);
   const std::vector<std::string> said = {
       "Fred is the winner.", "Fred takes $25.",
-      "Into the next pot: Ann $25, Sam $25, Englebert $5007.",
-      "Money: Ann $5000, Sam $5000, Fred $5000, Joe $5000, Englebert $-7."};
+      "Into the next pot: Ann $25, Sam $25, Englebert $5,007.",
+      "Money: Ann $5,000, Sam $5,000, Fred $5,000, Joe $5,000, Englebert -$7."};
   EXPECT_EQ(heard, said);
   // Nothing of the table is written.
   EXPECT_EQ(out.take(), "");
@@ -111,7 +109,7 @@ TEST_F(Narration, AReDealTellsThePotCarriedOverAndTheMoney) {
   audience().redeal(125);
   const std::vector<std::string> said = {
       "Re-deal... The pot of $125 carries over.",
-      "Money: Ann $5000, Sam $5000, Fred $5000, Joe $5000, Englebert $5000."};
+      "Money: Ann $5,000, Sam $5,000, Fred $5,000, Joe $5,000, Englebert $5,000."};
   EXPECT_EQ(heard, said);
 }
 
@@ -125,8 +123,8 @@ TEST_F(Narration, EachEventInItsOwnWords) {
   const told cases[] = {
       {"seated",
        [] { audience().seated(0); },
-       {"Everyone starts with $5000; the ante is $5."},
-       {"Everyone starts with $5000; the ante is $5."}},
+       {"Everyone starts with $5,000; the ante is $5."},
+       {"Everyone starts with $5,000; the ante is $5."}},
       {"the name asked",
        [] { audience().ask(question::name); },
        {"Please enter your first name:"},
@@ -203,14 +201,48 @@ TEST_F(Narration, TheSixthCardAndTheWildCardsItChanges) {
   }
 }
 
+// The words follow the reader's code set, never the table's glyphs.
 TEST_F(Narration, NamesShowAsTheTableShowsThemAndInAsciiOutsideUtf8) {
   name(1, "Zo\xc3\xab\x1b[2J");
   audience().folds(1);
-  audience().comesback(2, 1);
-  useglyphs(glyphset::ascii);
+  for (const glyphset set : {glyphset::ascii, glyphset::cp437, glyphset::unicode}) {
+    useglyphs(set);
+    audience().comesback(2, 1);
+  }
+  showviews({false, listen, false});
+  useglyphs(glyphset::unicode);
   audience().comesback(2, 1);
   const std::vector<std::string> said = {"You fold.", "Sam comes back in against Zo\xc3\xab?[2J.",
+                                         "Sam comes back in against Zo\xc3\xab?[2J.",
+                                         "Sam comes back in against Zo\xc3\xab?[2J.",
                                          "Sam comes back in against Zo??[2J."};
+  EXPECT_EQ(heard, said);
+}
+
+// Money at the ends of its ranges, the pot's and the settlement's, as
+// every other line in words writes it.
+TEST_F(Narration, MoneyAtTheEndsOfItsRanges) {
+  pot = UINT32_MAX;
+  player[1].money = INT32_MIN;
+  player[2].money = INT32_MAX;
+  player[3].money = 0;
+  settlement moved;
+  moved.moved = {0, -4294967295, 4294967295, 0, -1000, 999};
+  audience().newround();
+  audience().dealt();
+  EXPECT_EQ(heard.at(0), "Round 1. The pot is $4,294,967,295.");
+  heard.clear();
+  audience().wins(2, moved);
+  audience().redeal(UINT32_MAX);
+  const std::string money =
+      "Money: Ann -$2,147,483,648, Sam $2,147,483,647, Fred $0, Joe $5,000, Englebert $5,000.";
+  const std::vector<std::string> said = {"Sam is the winner.",
+                                         "Sam takes $4,294,967,295.",
+                                         "Englebert takes $999.",
+                                         "Into the next pot: Ann $4,294,967,295, Joe $1,000.",
+                                         money,
+                                         "Re-deal... The pot of $4,294,967,295 carries over.",
+                                         money};
   EXPECT_EQ(heard, said);
 }
 

@@ -50,6 +50,7 @@ views showviews(views v) {
   inuse = v;
   told.out = v.narration;
   told.answers = v.screen;
+  told.utf8 = v.utf8;
   return old;
 }
 

@@ -73,10 +73,13 @@ class view {
 
 // Which views are in force: the table drawn on the screen, and the game
 // told line by line to the narrator when there is one; either, both or
-// none. By default the table alone.
+// none. By default the table alone. The words are UTF-8 where the
+// reader's code set is (the locale's, or the page's): elsewhere they are
+// ASCII, each other character '?'. The glyph set is the table's alone.
 struct views {
   bool screen = true;
   narrator narration = nullptr;
+  bool utf8 = true;
 };
 // Puts the views in force; the ones they replace.
 views showviews(views v);

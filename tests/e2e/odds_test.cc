@@ -32,8 +32,8 @@ TEST(Odds, TheSameGameButTheOddsLines) {
   for (int r = 0; r < 24; ++r) keys += r % 3 == 2 ? "n\ny\n" : "y\ny\n";
   keys += "y\nn\n";
   const std::string line =
-      "Staying in wins (100|[1-9]?[0-9])% of the time, worth [+-]\\$[0-9]+ "
-      "against folding\\.";
+      "Staying in wins (100|[1-9]?[0-9])% of the time, worth "
+      "([+-]\\$[1-9][0-9]{0,2}(,[0-9]{3})*|\\$0) against folding\\.";
   const struct {
     bool plain;
     std::string before;  // what stands before the line

@@ -307,7 +307,7 @@ TEST(Invocation, ATerminalThatCannotPlaceTheCursorPlaysPlain) {
                                  d.is + "), so the game is told in plain lines.\r\n"))
         << said;
     EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
-    EXPECT_NE(said.find("Please enter your first name:\r\nAnn\r\nEveryone starts with $5000; the "
+    EXPECT_NE(said.find("Please enter your first name:\r\nAnn\r\nEveryone starts with $5,000; the "
                         "ante is $5.\r\nRound 1. The pot is $25.\r\n"),
               std::string::npos)
         << said;

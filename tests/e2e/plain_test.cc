@@ -47,16 +47,19 @@ std::vector<seatmoney> tablemoney(const std::string& text) {
   return tables;
 }
 
-// The money of each "Money:" line of the plain game.
+// The money of each "Money:" line of the plain game, as words write it:
+// -$4,855.
 std::vector<seatmoney> toldmoney(const std::string& told) {
-  const std::regex seat("(Ann|Sam|Fred|Joe|Englebert) \\$(-?[0-9]+)");
+  const std::regex seat("(Ann|Sam|Fred|Joe|Englebert) (-?)\\$([0-9]{1,3}(,[0-9]{3})*)[,.]");
   std::vector<seatmoney> rounds;
   std::istringstream lines(told);
   for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with("Money: ")) continue;
     seatmoney m{};
-    for (std::sregex_iterator j(line.begin(), line.end(), seat), end; j != end; ++j)
-      m[seatnamed((*j)[1])] = std::stoll((*j)[2]);
+    for (std::sregex_iterator j(line.begin(), line.end(), seat), end; j != end; ++j) {
+      const std::int64_t size = std::stoll(std::regex_replace((*j)[3].str(), std::regex(","), ""));
+      m[seatnamed((*j)[1])] = (*j)[2].length() > 0 ? -size : size;
+    }
     rounds.push_back(m);
   }
   return rounds;
@@ -138,7 +141,7 @@ TEST(Plain, SaysTheStakesTheDecisionsTheSixthCardAndTheCarriedPot) {
     std::string keys, lines;
   } games[] = {
       {"the stakes before round 1", 1335, "Ann\nn\nn\n",
-       "Please enter your first name:\nEveryone starts with $5000; the ante is $5.\nRound 1. The "
+       "Please enter your first name:\nEveryone starts with $5,000; the ante is $5.\nRound 1. The "
        "pot is $25.\n"},
       {"the sixth card makes a lower card wild", 17, "Ann\ny\nn\n",
        "Wild: three of clubs.\nYour hand: three of a kind, king.\n"
@@ -148,8 +151,8 @@ TEST(Plain, SaysTheStakesTheDecisionsTheSixthCardAndTheCarriedPot) {
       {"a fold, and a re-deal carrying the pot", 2684, "Ann\nn\ny\nn\n",
        "Another card (y,N)?\nYou fold.\nAnn folded: "},
       {"the re-deal's pot in the next round", 2684, "Ann\nn\ny\nn\n",
-       "Re-deal... The pot of $25 carries over.\nMoney: Ann $4995, Sam $4995, Fred $4995, Joe "
-       "$4995, Englebert $4995.\nAnother hand? (Y,N):\nRound 2. The pot is $50.\n"},
+       "Re-deal... The pot of $25 carries over.\nMoney: Ann $4,995, Sam $4,995, Fred $4,995, "
+       "Joe $4,995, Englebert $4,995.\nAnother hand? (Y,N):\nRound 2. The pot is $50.\n"},
       {"the summary names the deal", 2684, "Ann\nn\nn\n",
        "Another hand? (Y,N):\nAnn leaves the table with $4,995 after 1 round (-5); deal 2684.\n"},
   };
@@ -164,13 +167,41 @@ TEST(Plain, SaysTheStakesTheDecisionsTheSixthCardAndTheCarriedPot) {
 TEST(Plain, TheLongGameReachesTheEndsOfTheRanges) {
   // The game the test above plays last, for what it covers.
   const std::string told = played("Ann\n" + repeated("y\ny\n", 60) + "n\n", 4, true);
-  EXPECT_NE(told.find("The pot is $4294967295."), std::string::npos);
-  EXPECT_NE(told.find("$-2147483648"), std::string::npos);
+  EXPECT_NE(told.find("The pot is $4,294,967,295."), std::string::npos);
+  EXPECT_NE(told.find(" -$2,147,483,648"), std::string::npos);
   EXPECT_NE(told.find(" comes back in against "), std::string::npos);
   EXPECT_NE(told.find("Re-deal..."), std::string::npos);
   EXPECT_TRUE(
       told.ends_with("Another hand? (Y,N):\nAnn leaves the table with $2,147,483,107 after 61 "
                      "rounds (+2,147,478,107); deal 4.\n"));
+}
+
+// The words follow the locale, never the glyph set, which is the table's:
+// a name in UTF-8 stays so under any glyphs, and turns to ASCII only
+// outside a UTF-8 locale.
+TEST(Plain, TheWordsFollowTheLocaleNotTheGlyphs) {
+  const struct {
+    const char* locale;
+    std::vector<std::string> options;
+    const char* farewell;
+  } runs[] = {
+      {"LC_ALL=C.UTF-8", {"-g", "ascii"}, "\nZo\xc3\xab leaves the table with "},
+      {"LC_ALL=C.UTF-8", {"-g", "cp437"}, "\nZo\xc3\xab leaves the table with "},
+      {"LC_ALL=C.UTF-8", {}, "\nZo\xc3\xab leaves the table with "},
+      {"LC_ALL=C", {}, "\nZo? leaves the table with "},
+      {"LC_ALL=C", {"-g", "unicode"}, "\nZo? leaves the table with "},
+  };
+  for (const auto& r : runs) {
+    pipesetup setup;
+    setup.options = {"--plain", "--deal", "1", "--fast"};
+    setup.options.insert(setup.options.end(), r.options.begin(), r.options.end());
+    setup.environment = {r.locale};
+    const piped run = runthroughpipes("Zo\xc3\xab\nn\nn\n", setup);
+    EXPECT_EQ(run.status, 0) << r.locale;
+    const std::size_t at = run.output.rfind(r.farewell);
+    EXPECT_NE(at, std::string::npos) << r.locale << ' ' << r.options.size() << ":\n" << run.output;
+    EXPECT_TRUE(run.output.ends_with("; deal 1.\n")) << run.output;
+  }
 }
 
 }  // namespace

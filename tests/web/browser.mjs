@@ -33,7 +33,8 @@ const [webdir, site, screens, artefacts, figuresfile] = process.argv.slice(2);
 // with the name inserted as a phone's keyboard inserts text), and the
 // terminal edition's options that give the same screens. Two deals: one
 // where the user stays in to the showdown, one where the user folds; the
-// names try Backspace and a character of two bytes. The code page 437 game
+// names try Backspace and a character of two bytes, in the ASCII game too,
+// whose glyphs are the table's and not the log's. The code page 437 game
 // shows the same glyphs as the Unicode one (and a name of ASCII, as the page
 // is then a code page 437 console, which shows the bytes of ë as two).
 const games = [
@@ -41,7 +42,7 @@ const games = [
   { deal: 4935, name: 'Zoë', answer: 'n', elsewhere: true },
   { deal: 1335, name: 'Annx\x7f', answer: 'y', phone: true },
   { deal: 4935, name: 'Zoe', answer: 'n', query: '&fast=1&glyphs=cp437', hurried: 1 },
-  { deal: 1335, name: 'Annx\x7f', answer: 'y', query: '&glyphs=ascii&fast=1', options: ['--glyphs=ascii'] },
+  { deal: 1335, name: 'Zoëx\x7f', answer: 'y', query: '&glyphs=ascii&fast=1', options: ['--glyphs=ascii'] },
   { deal: 4935, name: 'Zoë', answer: 'n', query: '&fast=1', offline: true },
 ];
 const showdown = 2; // the screen taken at the last prompt
@@ -124,7 +125,7 @@ async function play(browser, url, game) {
       const told = await page.$$eval('#log > *', (lines) => lines.map((l) => l.textContent));
       const message = await page.evaluate(() => document.querySelectorAll('.xterm-rows > div')[20]
         .textContent.replace(/\u00a0/g, ' ').trimEnd());
-      check(told.includes(message) && told.some((l) => /^Money: .+, Englebert \$-?\d+\.$/.test(l)),
+      check(told.includes(message) && told.some((l) => /^Money: .+, Englebert -?\$\d{1,3}(,\d{3})*\.$/.test(l)),
         `${label}: the log tells the showdown's message and the money`, told.slice(-8));
       // Every glyph as wide as its cell, as the renderer measured it: one
       // measured otherwise is drawn spaced apart from its neighbours.
@@ -150,9 +151,12 @@ async function play(browser, url, game) {
   const last = await page.evaluate(readscreen);
   check(differences(expected[steps.length], last).length === 0, `${label}: the screen once the game ended`,
     differences(expected[steps.length], last));
-  // The log asks as the table does, says the answers the terminal's echo shows, and ends with the summary.
+  // The log asks as the table does, says the answers the terminal's echo shows, and ends with the
+  // summary, the name as typed: the page's text is UTF-8 whatever the glyphs.
   const logged = await page.$$eval('#log > *', (lines) => lines.map((l) => l.textContent));
+  const name = game.name.replace(/.\x7f/u, '');
   check(logged[0] === prompts[0] && logged.includes(`You answer ${game.answer}.`)
+    && logged.at(-1).startsWith(`${name} leaves the table with `)
     && logged.at(-1).endsWith(`; deal ${game.deal}.`), `${label}: the log asks, answers and sums up`, logged.slice(-3));
   if (game.phone) {
     const named = (await accessibilitynodes(page)).some((n) => n.role === 'button' && n.name === 'Play again');

@@ -241,8 +241,9 @@ async function records(browser, url) {
     await rounds(page, answers);
     await type(page, 'n\r');
     await page.waitForSelector('#over:not([hidden])', { timeout });
-    const money = (await told(page)).filter((l) => l.startsWith('Money: Ann $')).pop();
-    finishes.push(Number(/^Money: Ann \$(-?\d+)/.exec(money)[1]) - 5000);
+    const money = (await told(page)).filter((l) => l.startsWith('Money: Ann ')).pop();
+    const [, sign, digits] = /^Money: Ann (-?)\$([\d,]+)/.exec(money);
+    finishes.push(Number(sign + digits.replaceAll(',', '')) - 5000);
   }
   const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
   const want = `In this browser: 2 games finished, 3 rounds played; best finish ${signed(Math.max(...finishes))},`

@@ -96,7 +96,7 @@ async function game(browser, url) {
   await type(page, `y\r${'n\ry\r'.repeat(10)}n\rn\r`);
   await page.waitForSelector('#over:not([hidden])', { timeout: 4 * timeout });
   const told = await page.$$eval('#log > *', (lines) => lines.map((l) => l.textContent));
-  check(/^Ann leaves the table with \$[\d,]+ after 12 rounds \(/.test(told.at(-1) ?? ''),
+  check(/^Ann leaves the table with -?\$[\d,]+ after 12 rounds \(/.test(told.at(-1) ?? ''),
     'after twelve rounds typed ahead the log ends with the summary line', told.slice(-3));
   check(problems.length === 0, 'the game: no console error, nothing from elsewhere', problems);
   await page.close();
