@@ -186,10 +186,8 @@ TEST(LineEditor, TheTerminalsOwnKeysEditAndOthersDoNothing) {
   std::string drawn;
   lineeditor editor(keys, [&](std::string_view s) { drawn = s; });
   editor.open({1, 31, 50});
-  for (char k : "ab\x18"
-                 "cd\x17\0\x15\x04x#\x7fy\x01z\n"s)
-    editor.feed(k);
-  EXPECT_EQ(editor.take(), "cyz\n");
+  for (char k : "ab\x18xy\x17\0\x15\x04z#\x7fq\x01w\n"s) editor.feed(k);
+  EXPECT_EQ(editor.take(), "xqw\n");
   editor.open({1, 31, 50});
   EXPECT_EQ(editor.feed('\x01'), lineeditor::outcome::end);
 }
@@ -199,7 +197,7 @@ TEST(LineEditor, ShowsTheLineInItsFieldAsPrintableText) {
   EXPECT_TRUE(e.drawn.empty());
   e.type("y");
   EXPECT_EQ(e.drawn.back(), std::string(cursorto(22, 22).text()) + "y" + std::string(erasetoend));
-  e.type("\xc2\x9b\xff" "e\x7f");
+  e.type("\xc2\x9b\xffq\x7f");
   EXPECT_EQ(e.shown(), "y??");
   // The next line in the same field starts by wiping this one out.
   e.type("\n");
