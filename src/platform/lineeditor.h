@@ -85,9 +85,9 @@ class lineeditor {
   // Whether the byte belongs to a key's escape sequence.
   bool insequence(char key);
 
-  // Where an escape sequence stands: none, its Esc alone, after its CSI
-  // (Esc [) or SS3 (Esc O) and any parameters, or in a character typed with
-  // Alt.
+  // Where an escape sequence stands: none, its Esc alone, just after Esc [
+  // (a CSI), in its parameters or after Esc O (an SS3), or in a character
+  // typed with Alt.
   enum class sequence : std::uint8_t { none, escape, csi, parameters, character };
 
   editkeys keys_;
