@@ -106,9 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(before.starts_with(after), "an edit did more than take from the end");
       const std::string shown = guts::printable(after);
       check(shownbefore.starts_with(shown), "an edit broke a character");
-      // A key that sends a printable byte may be in an escape sequence.
+      // A printable byte may be one of an escape sequence, and Esc always
+      // begins one, whatever the terminal names it.
       const bool erase = key == keys.erase || key == '\b' || key == '\x7f';
-      if (erase && !before.empty() && (iscontrol(key) || after != before))
+      const bool sure = iscontrol(key) && key != '\x1b';
+      if (erase && !before.empty() && (sure || after != before))
         check(guts::columns(shown) + 1 == guts::columns(shownbefore),
               "an erase took more or less than one character");
     }

@@ -52,15 +52,18 @@ lineeditor::outcome lineeditor::feed(char key) {
     done_ = text_ + key;
     return outcome::line;
   }
-  // With text in the field the key would hand it on without a line end,
-  // unseen: it does nothing there.
-  if (is(key, keys_.endoffile)) return text_.empty() ? outcome::end : outcome::editing;
+  // The editing keys go first, as in the terminal's own line mode, should
+  // one be the end-of-file key too.
   if (is(key, keys_.erase) || key == '\b' || key == '\x7f') {
     erasecharacter();
   } else if (is(key, keys_.kill)) {
     text_.clear();
   } else if (is(key, keys_.worderase)) {
     eraseword();
+  } else if (is(key, keys_.endoffile)) {
+    // With text in the field the key would hand it on without a line end,
+    // unseen: it does nothing there.
+    return text_.empty() ? outcome::end : outcome::editing;
   } else if (iscontrol(key) || !add(key)) {
     return outcome::editing;
   }
