@@ -61,6 +61,8 @@ class keyboard {
           return true;
         }
       }
+      // A read that took all the terminal had ends the last key in it.
+      if (all_) editor_.lull();
       std::array<char, 256> keys{};
       const std::ptrdiff_t n = tty::readkeys(keys.data(), keys.size());
       if (n == 0) return !(ended_ = true);
@@ -70,6 +72,7 @@ class keyboard {
       }
       keys_.assign(keys.data(), static_cast<std::size_t>(n));
       next_ = 0;
+      all_ = keys_.size() < keys.size();
     }
   }
 
@@ -79,6 +82,7 @@ class keyboard {
   bool ended_ = false;
   std::string keys_;  // read from the terminal, not yet edited
   std::size_t next_ = 0;
+  bool all_ = false;  // the last read left nothing waiting in the terminal
   std::string line_;  // the line being read by the game
   std::size_t taken_ = 0;
   std::string typing_;  // the field as it showed the line when it was done

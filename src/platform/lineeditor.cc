@@ -19,6 +19,21 @@ constexpr bool is(char key, char named) {
   return named != '\0' && key == named;
 }
 
+// A C0 control or DEL: a key that is text never sends one.
+constexpr bool iscontrol(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7f;
+}
+
+// The bytes of an escape sequence: its parameters and intermediates, then
+// the one that ends it.
+constexpr bool isparameter(char c) {
+  return c >= 0x20 && c <= 0x3f;
+}
+constexpr bool isfinal(char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
+
 }  // namespace
 
 lineeditor::lineeditor(editkeys keys, sink out) : keys_(keys), out_(std::move(out)) {}
@@ -27,42 +42,80 @@ void lineeditor::open(field where) {
   const bool same = where.row == where_.row && where.column == where_.column;
   where_ = where;
   text_.clear();
-  literal_ = false;
   if (same) redraw();
   shown_ = false;
 }
 
 lineeditor::outcome lineeditor::feed(char key) {
-  if (literal_) {
-    literal_ = false;
-    if (add(key)) redraw();
-    return outcome::editing;
-  }
-  if (is(key, keys_.literalnext)) {
-    literal_ = true;
-    return outcome::editing;
-  }
+  if (insequence(key)) return outcome::editing;
   if (key == '\n' || key == '\r') {
     done_ = text_ + key;
     return outcome::line;
   }
-  if (is(key, keys_.endoffile)) {
-    if (text_.empty()) return outcome::end;
-    // As a terminal does: the text goes on without a line end.
-    done_ = text_;
-    return outcome::line;
-  }
+  // The editing keys go first, as in the terminal's own line mode, should
+  // one be the end-of-file key too.
   if (is(key, keys_.erase) || key == '\b' || key == '\x7f') {
     erasecharacter();
   } else if (is(key, keys_.kill)) {
     text_.clear();
   } else if (is(key, keys_.worderase)) {
     eraseword();
-  } else if (!add(key)) {
+  } else if (is(key, keys_.endoffile)) {
+    // With text in the field the key would hand it on without a line end,
+    // unseen: it does nothing there.
+    return text_.empty() ? outcome::end : outcome::editing;
+  } else if (iscontrol(key) || !add(key)) {
     return outcome::editing;
   }
   redraw();
   return outcome::editing;
+}
+
+bool lineeditor::insequence(char key) {
+  switch (sequence_) {
+    case sequence::none:
+      break;
+    case sequence::escape:
+      sequence_ = sequence::none;
+      if (key == '[') {
+        sequence_ = sequence::csi;
+        return true;
+      }
+      if (key == 'O') {
+        sequence_ = sequence::parameters;
+        return true;
+      }
+      if (!iscontrol(key)) {
+        // Alt and a key: the key's character whole, of any length.
+        continuing_ = sequencelength(key) - 1;
+        if (continuing_ > 0) sequence_ = sequence::character;
+        return true;
+      }
+      // The Esc key alone, and then a control key, which counts.
+      break;
+    case sequence::csi:
+      // The Linux console's function keys send Esc [ [ and a letter.
+      if (key == '[') {
+        sequence_ = sequence::parameters;
+        return true;
+      }
+      [[fallthrough]];
+    case sequence::parameters:
+      sequence_ = isparameter(key) ? sequence::parameters : sequence::none;
+      if (isparameter(key) || isfinal(key)) return true;
+      // A sequence cut short: the byte is a key of its own.
+      break;
+    case sequence::character:
+      sequence_ = sequence::none;
+      if (iscontinuation(key)) {
+        if (--continuing_ > 0) sequence_ = sequence::character;
+        return true;
+      }
+      break;
+  }
+  if (key != escape) return false;
+  sequence_ = sequence::escape;
+  return true;
 }
 
 bool lineeditor::add(char key) {

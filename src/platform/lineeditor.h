@@ -1,9 +1,12 @@
-// A line typed at a question, edited as a terminal in canonical mode would
-// edit it and shown in the question's own row: pure logic over a stream of
-// keys and a sink for the bytes that draw the row, so that any platform that
-// delivers keys can use it. The finished line is handed over with its line
-// end, for the answer rule to read exactly what a terminal would have passed
-// on.
+// A line typed at a question, edited with the terminal's own editing keys
+// and shown in the question's own row: pure logic over the bytes a terminal
+// sends for its keys and a sink for the bytes that draw the row, so that any
+// platform that delivers keys can use it. A key is one key, however many
+// bytes it sends, and one the field has no use for (an arrow, a function
+// key, Alt and a letter, a control key that edits nothing) does nothing: the
+// row shows what the line holds, and the line is what the game reads. The
+// finished line is handed over with its line end, for the answer rule to
+// read it as a terminal in canonical mode would have passed it on.
 #pragma once
 
 #include <cstddef>
@@ -17,11 +20,10 @@ namespace guts {
 // The keys that edit a line, as the terminal names them; 0 disables one.
 // Backspace and Ctrl-H always erase a character as well.
 struct editkeys {
-  char erase = '\x7f';        // the last character
-  char kill = '\x15';         // Ctrl-U: the whole line
-  char worderase = '\x17';    // Ctrl-W: the last word
-  char endoffile = '\x04';    // Ctrl-D: the end of the input on an empty line
-  char literalnext = '\x16';  // Ctrl-V: the next key is text, whatever it is
+  char erase = '\x7f';      // the last character
+  char kill = '\x15';       // Ctrl-U: the whole line
+  char worderase = '\x17';  // Ctrl-W: the last word
+  char endoffile = '\x04';  // Ctrl-D: the end of the input on an empty line
 };
 
 // Where a line shows: a row from a column on, in so many columns. The text
@@ -52,11 +54,16 @@ class lineeditor {
   // Starts an empty line in that field; it is drawn empty only when it
   // showed a line before.
   void open(field where);
-  // One key: edits the line and draws it again. A line end finishes the line
-  // (line), as does the end-of-file key after some text; on an empty line
-  // that key is the end of the input (end). After the literal-next key any
-  // key, a line end or an editing key too, is text.
+  // One byte of a key: edits the line and draws it again. A line end
+  // finishes the line (line); the end-of-file key on an empty line is the
+  // end of the input (end), and after some text does nothing. The bytes of
+  // an escape sequence are one key, which does nothing, as does a control
+  // key that is no editing key.
   outcome feed(char key);
+  // No byte follows for now: a key whose bytes have begun ends there. A
+  // terminal sends the bytes of one key together, so an Esc that nothing
+  // followed was the Esc key alone, and does nothing.
+  void lull() { sequence_ = sequence::none; }
   // The finished line, with the line end typed; the editor is empty again.
   std::string take();
   // The line as typed so far.
@@ -75,14 +82,22 @@ class lineeditor {
   void eraseword();
   // Adds a key to the text; false when the line is as long as it may grow.
   bool add(char key);
+  // Whether the byte belongs to a key's escape sequence.
+  bool insequence(char key);
+
+  // Where an escape sequence stands: none, its Esc alone, just after Esc [
+  // (a CSI), in its parameters or after Esc O (an SS3), or in a character
+  // typed with Alt.
+  enum class sequence : std::uint8_t { none, escape, csi, parameters, character };
 
   editkeys keys_;
   sink out_;
   field where_;
   std::string text_;
   std::string done_;
-  bool shown_ = false;    // the field shows some text
-  bool literal_ = false;  // the literal-next key came last
+  bool shown_ = false;  // the field shows some text
+  sequence sequence_ = sequence::none;
+  std::size_t continuing_ = 0;  // bytes still to come of the character typed with Alt
 };
 
 }  // namespace guts

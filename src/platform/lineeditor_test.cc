@@ -12,6 +12,8 @@
 namespace guts {
 namespace {
 
+using namespace std::string_literals;
+
 // An editor whose drawings are kept, on row 22 from column 22 to 80.
 struct editing {
   std::vector<std::string> drawn;
@@ -49,19 +51,9 @@ TEST(LineEditor, EditsAsATerminalDoesAndHandsOverTheLineWithItsEnd) {
       {"Ctrl-U", "no\x15yes\n", "yes\n"},
       {"Ctrl-W the last word and its blanks", "y no  \x17\n", "y \n"},
       {"Ctrl-W of a single word", "maybe\x17y\n", "y\n"},
-      {"Ctrl-D after some text", "ab\x04", "ab"},
-      {"Ctrl-D after one character", "y\x04", "y"},
-      {"controls are kept", "\x1b[A\t\n", "\x1b[A\t\n"},
-      // Ctrl-V, the literal-next key, makes the next key text, as the
-      // terminal's own line mode does.
-      {"Ctrl-V and a letter", "\x16y\n", "y\n"},
-      {"Ctrl-V twice", "\x16\x16\n", "\x16\n"},
-      {"Ctrl-V Backspace", "a\x16\x7f\n", "a\x7f\n"},
-      {"Ctrl-V Ctrl-U", "a\x16\x15\n", "a\x15\n"},
-      {"Ctrl-V Ctrl-W", "a\x16\x17\n", "a\x17\n"},
-      {"Ctrl-V Ctrl-D on an empty line", "\x16\x04\n", "\x04\n"},
-      {"Ctrl-V and a line end", "a\x16\nb\n", "a\nb\n"},
-      {"Ctrl-V for the next key alone", "\x16\x16\x7f\n", "\n"},
+      {"Esc and then Enter", "y\x1b\n", "y\n"},
+      {"a sequence cut short by Enter", "y\x1b[1;\n", "y\n"},
+      {"Esc and then Backspace", "yn\x1b\x7f\n", "y\n"},
   };
   for (const typed& c : cases) {
     editing e;
@@ -76,6 +68,79 @@ TEST(LineEditor, CtrlDOnAnEmptyLineIsTheEndOfTheInput) {
     editing e;
     EXPECT_EQ(e.type(keys), lineeditor::outcome::end) << keys;
   }
+}
+
+// What the field shows is what the game reads: Ctrl-D would hand on the
+// text without a line end, so with text in the field it does nothing.
+TEST(LineEditor, CtrlDAfterSomeTextDoesNothing) {
+  editing e;
+  EXPECT_EQ(e.type("Abc\x04"), lineeditor::outcome::editing);
+  const std::size_t drawings = e.drawn.size();
+  EXPECT_EQ(e.type("x"), lineeditor::outcome::editing);
+  EXPECT_EQ(e.shown(), "Abcx");
+  EXPECT_EQ(e.drawn.size(), drawings + 1);
+  EXPECT_EQ(e.type("\n"), lineeditor::outcome::line);
+  EXPECT_EQ(e.editor.take(), "Abcx\n");
+}
+
+// A key is one key, however many bytes it sends, and a key the field has no
+// use for does nothing: not shown, not in the line, not even a drawing.
+TEST(LineEditor, AKeyItHasNoUseForDoesNothing) {
+  struct key {
+    const char* what;
+    std::string bytes;
+  };
+  const key keys[] = {
+      {"Up", "\x1b[A"},
+      {"Ctrl-Right", "\x1b[1;5C"},
+      {"F5", "\x1b[15~"},
+      {"Shift-F5", "\x1b[15;2~"},
+      {"a private sequence", "\x1b[?25h"},
+      {"F1 as SS3", "\x1bOP"},
+      {"Up as SS3", "\x1bOA"},
+      {"F1 on the Linux console", "\x1b[[A"},
+      {"Alt-y", "\x1by"},
+      {"Alt-e-acute", "\x1b\xc3\xa9"},
+      {"Alt-euro", "\x1b\xe2\x82\xac"},
+      {"Alt and a byte that is no character", "\x1b\xff"},
+      {"Esc Esc and Up", "\x1b\x1b[A"},
+      {"Ctrl-S", "\x13"},
+      {"Ctrl-Q", "\x11"},
+      {"Ctrl-V", "\x16"},
+      {"Tab", "\t"},
+      {"Ctrl-@", std::string(1, '\0')},
+      {"Ctrl-A", "\x01"},
+  };
+  for (const key& k : keys) {
+    editing e;
+    e.type("a");
+    const std::vector<std::string> before = e.drawn;
+    EXPECT_EQ(e.type(k.bytes), lineeditor::outcome::editing) << k.what;
+    EXPECT_EQ(e.drawn, before) << k.what;
+    // A key typed next counts, as itself.
+    e.type("y");
+    EXPECT_EQ(e.shown(), "ay") << k.what;
+    EXPECT_EQ(e.type("\n"), lineeditor::outcome::line) << k.what;
+    EXPECT_EQ(e.editor.take(), "ay\n") << k.what;
+  }
+}
+
+// The bytes of one key may come in two reads: it is one key still. Once no
+// byte follows, an Esc was the Esc key, and the next key counts.
+TEST(LineEditor, AKeysBytesInTwoReadsAreOneKeyAndALoneEscIsTheEscKey) {
+  editing e;
+  e.type("\x1b");
+  e.type("[15");
+  e.type("~y");
+  EXPECT_EQ(e.editor.text(), "y");
+  e.type("\x1b");
+  e.editor.lull();
+  e.type("n");
+  EXPECT_EQ(e.editor.text(), "yn");
+  e.type("\x1b[1;");
+  e.editor.lull();
+  e.type("5C");
+  EXPECT_EQ(e.shown(), "yn5C");
 }
 
 // Backspace takes the last character whole, whatever its length in UTF-8,
@@ -112,19 +177,19 @@ TEST(LineEditor, BackspaceTakesOneCharacterOfAnyLength) {
   }
 }
 
-TEST(LineEditor, TheTerminalsOwnKeysEditAndADisabledOneIsText) {
+TEST(LineEditor, TheTerminalsOwnKeysEditAndOthersDoNothing) {
   editkeys keys;
+  keys.erase = '#';
   keys.kill = '\x18';  // Ctrl-X
   keys.worderase = '\0';
-  keys.literalnext = '\x0f';  // Ctrl-O
+  keys.endoffile = '\x01';  // Ctrl-A
   std::string drawn;
   lineeditor editor(keys, [&](std::string_view s) { drawn = s; });
   editor.open({1, 31, 50});
-  for (char k : std::string("ab\x18"
-                            "cd\x17\0\x0f\x18\x16\n",
-                            11))
-    editor.feed(k);
-  EXPECT_EQ(editor.take(), std::string("cd\x17\0\x18\x16\n", 7));
+  for (char k : "ab\x18xy\x17\0\x15\x04z#\x7fq\x01w\n"s) editor.feed(k);
+  EXPECT_EQ(editor.take(), "xqw\n");
+  editor.open({1, 31, 50});
+  EXPECT_EQ(editor.feed('\x01'), lineeditor::outcome::end);
 }
 
 TEST(LineEditor, ShowsTheLineInItsFieldAsPrintableText) {
@@ -132,8 +197,8 @@ TEST(LineEditor, ShowsTheLineInItsFieldAsPrintableText) {
   EXPECT_TRUE(e.drawn.empty());
   e.type("y");
   EXPECT_EQ(e.drawn.back(), std::string(cursorto(22, 22).text()) + "y" + std::string(erasetoend));
-  e.type("\x1b[Ae\x7f");
-  EXPECT_EQ(e.shown(), "y?[A");
+  e.type("\xc2\x9b\xffq\x7f");
+  EXPECT_EQ(e.shown(), "y??");
   // The next line in the same field starts by wiping this one out.
   e.type("\n");
   e.editor.take();

@@ -373,7 +373,6 @@ editkeys linekeys() {
   keys.kill = static_cast<char>(found.c_cc[VKILL]);
   keys.worderase = static_cast<char>(found.c_cc[VWERASE]);
   keys.endoffile = static_cast<char>(found.c_cc[VEOF]);
-  keys.literalnext = static_cast<char>(found.c_cc[VLNEXT]);
   return keys;
 }
 

@@ -82,8 +82,7 @@ bool catchup();
 // Whether the game reads the keys of a terminal itself, through readkeys,
 // and shows what is typed.
 bool editing();
-// The terminal's own keys for erasing and ending a line, and for taking the
-// next key as text.
+// The terminal's own keys for erasing and ending a line.
 editkeys linekeys();
 // The field that starts at the cursor and ends at the screen's right edge.
 field fieldhere();

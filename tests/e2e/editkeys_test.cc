@@ -1,7 +1,8 @@
 // The keys that edit a line at a question are the ones the terminal's
 // settings name, as `stty erase`, `stty kill` and `stty werase` set them:
 // the defaults erase a character, the line and a word, and with other keys
-// named the default ones are plain characters.
+// named the default ones do nothing. Ctrl-D ends the input on an empty line
+// alone.
 #include <gtest/gtest.h>
 #include <termios.h>
 
@@ -43,8 +44,8 @@ TEST_P(EditKeys, AreTheTerminals) {
   t.start({GUTS_BINARY}, fakedclock(pinnedtime), how);
   seated(t);
   const std::string prompt(cardprompt);
-  // The keys of the other set, typed where they are plain characters: a
-  // control character shows as '?'.
+  // The keys of the other set, typed where they edit nothing: control keys
+  // the field has no use for, which do nothing.
   const bool defaults = k.erase == '\x7f';
   struct step {
     std::string typed;
@@ -57,8 +58,9 @@ TEST_P(EditKeys, AreTheTerminals) {
       {{k.kill}, ""},
       {"yx", "yx"},
       {{k.erase}, "y"},
-      {defaults ? "\x18\x02" : "\x15\x17", "y??"},
-      {{k.erase, k.erase}, "y"},
+      {defaults ? "\x18\x02" : "\x15\x17", "y"},
+      {{k.erase}, ""},
+      {"y", "y"},
   };
   for (const auto& [typed, shown] : steps) {
     t.type(typed);
@@ -75,6 +77,24 @@ TEST_P(EditKeys, AreTheTerminals) {
   EXPECT_NE(t.text(18, 25, 6), "Folded") << t.screen();
   t.type("n\r");
   EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_TRUE(same(t.settings(), t.found()));
+}
+
+// What the field shows is what the game reads: Ctrl-D after some text
+// would hand it on without a line end, so it does nothing there, and on a
+// field emptied it ends the input.
+TEST(EndOfFileKey, DoesNothingAfterSomeText) {
+  terminal t;
+  t.start({GUTS_BINARY}, fakedclock(pinnedtime));
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type("Abc\x04x");
+  ASSERT_TRUE(t.waitfor(std::string(nameprompt) + "Abcx")) << t.screen();
+  t.type("\r");
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  EXPECT_EQ(t.row(18).substr(0, 6), "Abcx  ") << t.screen();
+  t.type("y\x04\x7f\x04");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_EQ(t.screen().find(handprompt), std::string::npos) << "the y answered\n" << t.screen();
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 

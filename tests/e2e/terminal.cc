@@ -370,6 +370,15 @@ char terminal::state() const {
   return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
 }
 
+std::uint64_t terminal::bytesread() const {
+  std::ifstream io("/proc/" + std::to_string(game_) + "/io");
+  std::string name;
+  std::uint64_t count = 0;
+  while (io >> name >> count)
+    if (name == "rchar:") return count;
+  return 0;
+}
+
 void terminal::type(std::string_view keys) {
   while (!keys.empty()) {
     const ssize_t n = write(master_, keys.data(), keys.size());

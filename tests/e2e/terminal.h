@@ -14,6 +14,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -107,6 +108,10 @@ class terminal {
   // The program's state from the kernel's process table: 'T' while stopped,
   // 'S' while it sleeps; 0 once it has gone.
   char state() const;
+  // How many bytes the program has read so far, from its terminal or any
+  // file (the kernel's count); 0 once it has gone. A wait for this to grow
+  // after keys are typed is a wait for the program to have taken them.
+  std::uint64_t bytesread() const;
 
   // Reads output until the text stands within one row somewhere on the
   // screen, or on the row given (from 1). False on timeout, or as soon as

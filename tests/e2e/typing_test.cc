@@ -1,8 +1,10 @@
 // Typing at the real game in a terminal: what a line leaves over answers the
-// next questions and shows at each, the literal-next key, characters two
-// columns wide, and a name with a NUL in it.
+// next questions and shows at each, a key the field has no use for does
+// nothing however many bytes it sends, characters two columns wide, and a
+// control key in a name.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,13 +90,73 @@ void seated(terminal& t, std::string_view name = "Ann\r") {
   ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
 }
 
-// Ctrl-V y: the y is the answer, as in the terminal's own line mode.
-TEST(Typing, TheLiteralNextKeyMakesTheNextKeyText) {
+// An arrow key is one key, which the field has no use for: Up and Enter at
+// the first question answer nothing, as Enter alone does, and no byte of
+// the arrow answers a question later. Nor does the Esc key alone, the y
+// typed after it counts.
+TEST(Typing, AnArrowKeyAndEnterAnswerNothingNorDoesEscAlone) {
   terminal t;
   seated(t);
-  t.type("\x16y");
+  const std::uint64_t before = t.bytesread();
+  t.type("\x1b[A\r");
+  ASSERT_TRUE(t.waituntil([&] { return t.bytesread() >= before + 4; }));
+  t.type("\x1b");
+  ASSERT_TRUE(t.waituntil([&] { return t.bytesread() >= before + 5; }));
+  t.type("y");
   ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "y")) << t.screen();
+  EXPECT_EQ(t.row(23), "") << t.screen();
   t.type("\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_EQ(t.transcript().find(userfold), std::string::npos) << "y kept the user in";
+  EXPECT_NE(t.screen().find("after 1 round"), std::string::npos) << t.screen();
+}
+
+// Each key typed before a y leaves the y alone in the field, where
+// Backspace takes it: no byte of the key shows, none is read.
+TEST(Typing, AKeyTheFieldHasNoUseForDoesNothing) {
+  struct key {
+    const char* what;
+    std::string bytes;
+  };
+  const key keys[] = {
+      {"Up", "\x1b[A"},
+      {"Ctrl-Right", "\x1b[1;5C"},
+      {"F5", "\x1b[15~"},
+      {"Shift-F5", "\x1b[15;2~"},
+      {"F1 as SS3", "\x1bOP"},
+      {"Home as SS3", "\x1bOH"},
+      {"F1 on the Linux console", "\x1b[[A"},
+      {"Alt-n", "\x1bn"},
+      {"Alt-e-acute", "\x1b\xc3\xa9"},
+      {"Esc and then Enter", "\x1b\r"},
+      {"Ctrl-S", "\x13"},
+      {"Ctrl-Q", "\x11"},
+      {"Ctrl-V", "\x16"},
+      // Enter after it is a line end still, a line that answers nothing.
+      {"Ctrl-V and then Enter", "\x16\r"},
+      {"Tab", "\t"},
+      {"Ctrl-X", "\x18"},
+      {"Ctrl-@", std::string(1, '\0')},
+  };
+  terminal t;
+  seated(t);
+  const std::string prompt(cardprompt);
+  const auto atcolumn = [&](std::size_t n) {
+    return t.cursor() == std::make_pair(22, static_cast<int>(prompt.size() + n) + 1);
+  };
+  for (const key& k : keys) {
+    t.type(k.bytes + "y");
+    ASSERT_TRUE(t.waituntil([&] { return t.row(22) == prompt + "y" && atcolumn(1); }))
+        << k.what << ":\n"
+        << t.screen();
+    t.type("\x7f");
+    ASSERT_TRUE(t.waituntil([&] { return t.row(22) + " " == prompt && atcolumn(0); }))
+        << k.what << ":\n"
+        << t.screen();
+  }
+  t.type("y\r");
   ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
   t.type("n\r");
   EXPECT_EQ(t.waitexit(), 0);
@@ -133,17 +195,17 @@ TEST(Typing, WideCharactersStayInTheirFieldAndGoWhenErased) {
   EXPECT_EQ(t.waitexit(), 0);
 }
 
-// Ctrl-@ types a NUL: the name keeps it and shows it as '?', on its line and
-// in the summary line.
-TEST(Typing, ANulInTheNameShowsAsAQuestionMark) {
+// Control keys typed in a name do nothing: Ctrl-@ and Ctrl-S before it
+// leave the name as typed, on its line and in the summary line.
+TEST(Typing, AControlKeyInTheNameDoesNothing) {
   terminal t;
-  seated(t, std::string("\0Bob\r", 5));
-  EXPECT_EQ(t.row(18).substr(0, 11), "?Bob  $4995") << t.screen();
+  seated(t, std::string("\0\x13Gus\r", 6));
+  EXPECT_EQ(t.row(18).substr(0, 11), "Gus  $4995 ") << t.screen();
   t.type("n\r");
   ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
   t.type("n\r");
   EXPECT_EQ(t.waitexit(), 0);
-  EXPECT_NE(t.screen().find("?Bob leaves the table with $4,995 after 1 round (-5); deal "),
+  EXPECT_NE(t.screen().find("\nGus leaves the table with $4,995 after 1 round (-5); deal "),
             std::string::npos)
       << t.screen();
 }
