@@ -7,7 +7,10 @@
 // input is one, echo stays off except while the game reads an answer. Every
 // way out puts the terminal back as it was found, colours off and the cursor
 // shown on a fresh line; a game continued after Ctrl-Z or resized redraws
-// its screen. With pipes and files none of this changes a byte or a setting.
+// its screen. With pipes and files none of this changes a byte or a setting,
+// but one: while standard input is a terminal, an output that is not one
+// ends with the colours reset, at every way out but a stop, for the terminal
+// it may reach through another program (`guts | tee game.log`).
 #pragma once
 
 #include <cstddef>
