@@ -26,10 +26,10 @@ bool outtty = false;                      // standard output is a terminal
 // Standard input alone is a terminal, as in `guts | tee game.log`: the output
 // may well reach that terminal through another program.
 bool inputalone = false;
-bool edits = false;                       // the game reads keys and echoes them itself
-termios found{};                          // the settings as begin found them
-termios quiet{};                          // the game's: no echo (and no line editing when edits)
-termios loud{};                           // the same with echo, for reads
+bool edits = false;  // the game reads keys and echoes them itself
+termios found{};     // the settings as begin found them
+termios quiet{};     // the game's: no echo (and no line editing when edits)
+termios loud{};      // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
 volatile std::sig_atomic_t tabledrawn = 0;
 cursormove belowtable;                  // set before tabledrawn
@@ -271,9 +271,10 @@ void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
 }
 
 // The size notice alone on the screen, written anew at each resize; none of
-// it goes into the screen copy.
+// it goes into the screen copy. The clear keeps the background of the colour
+// in force, which is that of every colour the game writes.
 void shownotice(size s) {
-  writeall(std::string(lightgray) + clearscr + (notice ? notice(s) : ""));
+  writeall(std::string(clearscr) + (notice ? notice(s) : ""));
 }
 
 // Started in the background, as by `guts &`, the game stops before it

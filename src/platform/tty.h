@@ -73,7 +73,7 @@ void waitforsize(std::int16_t columns, std::int16_t rows);
 void tableshown(std::int16_t row);
 
 // What a redraw needs to know of the screen: the smallest window it fits in,
-// and the one line that says so while the window is smaller.
+// and the notice, in its colours, that says so while the window is smaller.
 using sizenotice = std::string (*)(size window);
 void fitting(size needed, sizenotice notice);
 

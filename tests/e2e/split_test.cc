@@ -149,7 +149,8 @@ TEST_P(PipedEnds, LeaveTheTerminalItsOwnColours) {
   launch how;
   how.output = out.path();
   t.start({GUTS_BINARY}, fakedclock(carefultime), how);
-  answer(t, [&] { return out.read(); }, e.at);
+  answer(
+      t, [&] { return out.read(); }, e.at);
   const std::size_t before = out.read().size();
   if (e.hangup) {
     t.hangup();
