@@ -34,13 +34,13 @@ session::session(const settings& game)
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
                                                     : nullptr})),
-      odds_(tellodds(game.odds)) {
+      odds_(tellodds(game.odds)),
+      fast_(hurry(game.fast)) {
   useglyphs(game.glyphs);
-  hurry(game.fast);
 }
 
 session::~session() {
-  hurry(false);
+  hurry(fast_);
   usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);

@@ -63,6 +63,7 @@ class session {
   colouring colours_;
   views views_;
   bool odds_;
+  bool fast_;
 };
 
 }  // namespace guts
