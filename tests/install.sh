@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game into staging directories and checks the files: the
 # games directory by default, the bin directory with GUTS_INSTALL_GAMESDIR
-# off, and the manual page in section 6 either way.
+# off, and the manual page in section 6 and the licence either way.
 # usage: install.sh CMAKE BUILD_DIR SOURCE_DIR GENERATOR CXX
 set -euo pipefail
 cmake=$1 build=$2 source=$3 generator=$4 cxx=$5
@@ -27,6 +27,10 @@ checklayout() {
   [ -f "$page" ] || fail "no manual page $page"
   [ "$(stat -c %a "$page")" = 644 ] || fail "$page has mode $(stat -c %a "$page"), not 644"
   gzip -dc "$page" | cmp -s - "$source/doc/guts.6" || fail "$page is not doc/guts.6"
+
+  local licence=$root/share/doc/guts/copyright
+  cmp -s "$licence" "$source/LICENSE" || fail "$licence is not the LICENSE"
+  [ "$(stat -c %a "$licence")" = 644 ] || fail "$licence has mode $(stat -c %a "$licence"), not 644"
 }
 
 # Default layout, staged as a package build does it: DESTDIR under prefix /usr.

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "terminal/printable.h"
+
 namespace guts {
 namespace {
 
@@ -23,7 +25,7 @@ std::optional<bool> switchof(std::string_view text) {
 // Sets on from a switch's value; the problem when the value is none.
 std::optional<std::string> setswitch(std::string_view name, const std::string& text, bool& on) {
   const std::optional<bool> value = switchof(text);
-  if (!value) return std::string(name) + " must be 1 or 0, not '" + text + "'";
+  if (!value) return std::string(name) + " must be 1 or 0, not '" + printable(text) + "'";
   on = *value;
   return std::nullopt;
 }

@@ -78,6 +78,10 @@ TEST(Query, SwitchesAreOneOrZero) {
             "fast must be 1 or 0, not 'yes'");
   EXPECT_EQ(fromquery({std::nullopt, std::nullopt, std::nullopt, "2"}, defaults()).problem,
             "odds must be 1 or 0, not '2'");
+  // Shown as every value the game names: what is not printable text as ?.
+  EXPECT_EQ(
+      fromquery({std::nullopt, "1\x1b[2J\xff", std::nullopt, std::nullopt}, defaults()).problem,
+      "fast must be 1 or 0, not '1?[2J?'");
 }
 
 }  // namespace

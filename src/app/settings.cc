@@ -36,13 +36,13 @@ session::session(const settings& game)
                         : game.plain   ? sayline
                                        : nullptr,
                         game.utf8})),
-      odds_(tellodds(game.odds)) {
+      odds_(tellodds(game.odds)),
+      fast_(hurry(game.fast)) {
   useglyphs(game.glyphs);
-  hurry(game.fast);
 }
 
 session::~session() {
-  hurry(false);
+  hurry(fast_);
   usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);

@@ -65,6 +65,7 @@ class session {
   colouring colours_;
   views views_;
   bool odds_;
+  bool fast_;
 };
 
 }  // namespace guts

@@ -16,8 +16,10 @@ sleeper setsleeper(sleeper s) {
   return old;
 }
 
-void hurry(bool on) {
+bool hurry(bool on) {
+  const bool old = hurried;
   hurried = on;
+  return old;
 }
 
 void pause(milliseconds length) {

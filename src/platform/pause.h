@@ -12,8 +12,8 @@ using std::chrono::milliseconds;
 void pause(milliseconds length);
 
 // A hurried game pauses a quarter of each length; it stays so until told
-// otherwise.
-void hurry(bool on);
+// otherwise. Returns what it was.
+bool hurry(bool on);
 
 // The seam through which tests play whole games without waiting: the sleeper
 // is called after the flush, with the length the game waits. setsleeper

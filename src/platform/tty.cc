@@ -23,10 +23,13 @@ namespace {
 // sig_atomic_t, and they call only async-signal-safe functions.
 volatile std::sig_atomic_t managing = 0;  // the terminal on standard input is the game's to set
 bool outtty = false;                      // standard output is a terminal
-bool edits = false;                       // the game reads keys and echoes them itself
-termios found{};                          // the settings as begin found them
-termios quiet{};                          // the game's: no echo (and no line editing when edits)
-termios loud{};                           // the same with echo, for reads
+// Standard input alone is a terminal, as in `guts | tee game.log`: the output
+// may well reach that terminal through another program.
+bool inputalone = false;
+bool edits = false;  // the game reads keys and echoes them itself
+termios found{};     // the settings as begin found them
+termios quiet{};     // the game's: no echo (and no line editing when edits)
+termios loud{};      // the same with echo, for reads
 volatile std::sig_atomic_t echoing = 0;
 volatile std::sig_atomic_t tabledrawn = 0;
 cursormove belowtable;                  // set before tabledrawn
@@ -61,6 +64,13 @@ departure leavingscreen() {
 void leavescreen() {
   if (!outtty || left) return;
   writeall(leavingscreen().text());
+}
+
+// The last bytes of an output that is not the terminal, while the terminal
+// types the keys: its own colours back, as a terminal reached through a pipe
+// is left. The cursor needs nothing: only a terminal's output hides it.
+void leaveoutput() {
+  if (inputalone && !left) writeall(reset);
 }
 
 // TCSANOW, never a flush: keys typed ahead must stay in the input. Only in
@@ -167,6 +177,7 @@ void redeliver(int sig) {
 
 void finish(int sig) {
   leavescreen();
+  leaveoutput();
   if (managing) apply(found);
   redeliver(sig);
 }
@@ -260,9 +271,10 @@ void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
 }
 
 // The size notice alone on the screen, written anew at each resize; none of
-// it goes into the screen copy.
+// it goes into the screen copy. The clear keeps the background of the colour
+// in force, which is that of every colour the game writes.
 void shownotice(size s) {
-  writeall(std::string(lightgray) + clearscr + (notice ? notice(s) : ""));
+  writeall(std::string(clearscr) + (notice ? notice(s) : ""));
 }
 
 // Started in the background, as by `guts &`, the game stops before it
@@ -301,6 +313,7 @@ void begin() {
   const bool intty = isatty(STDIN_FILENO) == 1 && tcgetpgrp(STDIN_FILENO) == getpgrp() &&
                      tcgetattr(STDIN_FILENO, &found) == 0;
   edits = intty && outtty;
+  inputalone = intty && !outtty;
   if (intty) {
     quiet = found;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
@@ -348,6 +361,7 @@ void end() {
   gameout.flush();
   const signalblock held(handled());
   leavescreen();
+  leaveoutput();
   left = 1;
   if (managing) apply(found);
   managing = 0;

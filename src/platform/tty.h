@@ -7,7 +7,10 @@
 // input is one, echo stays off except while the game reads an answer. Every
 // way out puts the terminal back as it was found, colours off and the cursor
 // shown on a fresh line; a game continued after Ctrl-Z or resized redraws
-// its screen. With pipes and files none of this changes a byte or a setting.
+// its screen. With pipes and files none of this changes a byte or a setting,
+// but one: while standard input is a terminal, an output that is not one
+// ends with the colours reset, at every way out but a stop, for the terminal
+// it may reach through another program (`guts | tee game.log`).
 #pragma once
 
 #include <cstddef>
@@ -70,7 +73,7 @@ void waitforsize(std::int16_t columns, std::int16_t rows);
 void tableshown(std::int16_t row);
 
 // What a redraw needs to know of the screen: the smallest window it fits in,
-// and the one line that says so while the window is smaller.
+// and the notice, in its colours, that says so while the window is smaller.
 using sizenotice = std::string (*)(size window);
 void fitting(size needed, sizenotice notice);
 

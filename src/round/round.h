@@ -22,22 +22,22 @@ std::int32_t roundnumber();
 // the input ended before the round was over, or the watcher ended the game.
 bool playround(char& again);
 
-// The seam through which tests watch whole games round by round: the watcher
-// is called once each round is settled and its results shown, before
-// "Another hand?" is asked, and the game ends there when it returns false.
+// Who watches whole games round by round, as the web edition does to keep
+// the game after each round and tests do to see it: the watcher is called
+// once each round is settled and its results shown, before "Another hand?"
+// is asked, and the game ends there when it returns false.
 // setroundwatcher returns the one it replaces; nullptr puts back the default,
 // which always goes on.
 using roundwatcher = bool (*)();
 roundwatcher setroundwatcher(roundwatcher w);
 
-// Every seat in, no card dealt; the views told of a new round.
 // Whether the user is told the odds of staying in at "Another card"; off
 // until asked for. Returns what it was.
 bool tellodds(bool on);
 // What the user can see at "Another card": the odds' only input.
 sight seen();
 
-// Every seat in, no card dealt; the screen cleared.
+// Every seat in, no card dealt; the views told of a new round.
 void resetround();
 // Each seat antes into the pot and is dealt five cards, the user's face up.
 void anteanddeal();

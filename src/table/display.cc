@@ -1,5 +1,6 @@
 #include "table/display.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -38,15 +39,46 @@ std::string standing(std::int32_t money, std::int32_t rounds) {
   return words + ")";
 }
 
-// The one line that names a window too small for the table.
-std::string sizenotice(tty::size s) {
-  return "guts needs " + std::to_string(tablecolumns) + 'x' + std::to_string(tablerows) +
-         " or larger; the window is " + std::to_string(s.columns) + 'x' + std::to_string(s.rows) +
-         '.';
+// The words broken at their blanks into lines of at most width columns, so
+// that the terminal never breaks one; a word wider than that stands alone.
+std::string brokenat(std::string_view words, std::int16_t width) {
+  std::string out;
+  std::size_t line = 0;  // the columns of the line so far
+  for (std::size_t from = 0; from < words.size();) {
+    const std::size_t blank = std::min(words.find(' ', from), words.size());
+    const std::string_view word = words.substr(from, blank - from);
+    if (line > 0 && line + 1 + word.size() > static_cast<std::size_t>(width)) {
+      out += "\r\n";
+      line = 0;
+    } else if (line > 0) {
+      out += ' ';
+      ++line;
+    }
+    out += word;
+    line += word.size();
+    from = blank + 1;
+  }
+  return out;
 }
 
-// A window too small for the table is named in one line, then waited on
-// until it has grown. True when it waited.
+// The colours of the notice of a window too small: the table's light gray
+// where the table stands on black; elsewhere the terminal's own, which a
+// light theme shows as well as a dark one.
+std::string_view noticecolours() {
+  return colours().background == backdrop::black ? std::string_view(lightgray) : reset;
+}
+
+// The notice that names a window too small for the table, broken to the
+// window's width.
+std::string sizenotice(tty::size s) {
+  const std::string words = "guts needs " + std::to_string(tablecolumns) + 'x' +
+                            std::to_string(tablerows) + " or larger; the window is " +
+                            std::to_string(s.columns) + 'x' + std::to_string(s.rows) + '.';
+  return std::string(noticecolours()) + brokenat(words, s.columns);
+}
+
+// A window too small for the table is named, then waited on until it has
+// grown. True when it waited.
 bool fitwindow() {
   const tty::size s = tty::windowsize();
   if (tty::fits(s, tablecolumns, tablerows)) return false;
@@ -136,7 +168,8 @@ void display::opened() {
   // A resize later on waits in the same way, with the same notice.
   tty::fitting({tablecolumns, tablerows}, sizenotice);
   gameout << lightgray << clearscr;
-  if (fitwindow()) drawclear();
+  // Cleared again in the table's colour, which the notice's may not be.
+  if (fitwindow()) gameout << lightgray << clearscr;
 }
 
 void display::ready(question q) {

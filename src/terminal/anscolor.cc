@@ -65,6 +65,10 @@ colouring usecolours(colouring c) {
   return old;
 }
 
+colouring colours() {
+  return inuse;
+}
+
 cursormove cursorto(std::int16_t x, std::int16_t y) {
   cursormove m;
   if (x < 1 || x > 80 || y < 1 || y > 60) return m;

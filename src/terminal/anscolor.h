@@ -71,6 +71,8 @@ inline const char* whiteback = "\x1b[47m";
 
 // Sets every colour string for the colouring given; the one it replaces.
 colouring usecolours(colouring c);
+// The colouring in force.
+colouring colours();
 
 // Every attribute back to the terminal's default.
 inline constexpr std::string_view reset = "\x1b[0m";

@@ -61,39 +61,51 @@ TEST(Background, EveryCellOfTheTableIsBlackAtEveryTurnOfTheGame) {
   EXPECT_EQ(t.pen().background, -1);
 }
 
-// The size notice is as readable as the table: light gray on black, in the
-// terminal's own colours under NO_COLOR, light gray on black again when black
-// is asked for all the same. So it is when the game starts in a window too
-// small and when a resize makes the window too small later.
-TEST(Background, TheSizeNoticeIsLightGrayOnBlack) {
+// The size notice is readable on any theme: light gray on black where the
+// table stands on black, and in the terminal's own colours where it keeps
+// the terminal's background (-b terminal) or has no colour (NO_COLOR); and
+// never in the colour of what stood on the screen before, as the yellow of
+// the question for another hand. So it is when the game starts in a window
+// too small and when a resize makes the window too small later; grown
+// again, the table's gray is back.
+TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
   struct mode {
     std::vector<std::string> args, environment;
-    int colour, background;
+    int colour, background;  // of the notice
+    int gray;                // the table's light gray
   };
   const mode modes[] = {
-      {{}, {}, 7, black},
-      {{}, {"NO_COLOR=1"}, -1, -1},
-      {{"-b", "black"}, {"NO_COLOR=1"}, 7, black},
+      {{}, {}, 7, black, 7},
+      {{"-b", "terminal"}, {}, -1, -1, 7},
+      {{}, {"NO_COLOR=1"}, -1, -1, -1},
+      {{"-b", "black"}, {"NO_COLOR=1"}, 7, black, 7},
   };
   for (const mode& m : modes) {
     std::vector<std::string> argv = {GUTS_BINARY};
     argv.insert(argv.end(), m.args.begin(), m.args.end());
     std::vector<std::string> environment = fakedclock(pinnedtime);
     environment.insert(environment.end(), m.environment.begin(), m.environment.end());
+    const std::string name = argv.size() > 1 ? argv[2] : m.environment.empty() ? "" : "NO_COLOR";
     terminal t(20, 70);
     t.start(argv, environment);
     const std::string notice = "guts needs 80x24 or larger; the window is ";
     auto noticed = [&](const char* size) {
       return t.waituntil([&] {
-        return t.row(1) == notice + size && t.at(1, 1).colour == m.colour &&
-               t.at(1, 1).background == m.background;
+        const cell first = t.at(1, 1);
+        return t.row(1) == notice + size && first.colour == m.colour &&
+               first.background == m.background && !first.bold;
       });
     };
-    EXPECT_TRUE(noticed("70x20.")) << look(t, 1);
+    EXPECT_TRUE(noticed("70x20.")) << name << "\n" << look(t, 1);
     t.resize(25, 80);
     ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+    EXPECT_EQ(t.at(1, 1).colour, m.gray) << name << "\n" << look(t, 1);
+    t.type("Ann\r");
+    ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+    t.type("n\r");
+    ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
     t.resize(20, 60);
-    EXPECT_TRUE(noticed("60x20.")) << look(t, 1);
+    EXPECT_TRUE(noticed("60x20.")) << name << "\n" << look(t, 1);
     t.signal(SIGTERM);
     EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
   }

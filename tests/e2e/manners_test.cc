@@ -366,6 +366,26 @@ TEST(Manners, ASmallWindowWaitsToGrowThenPlays) {
   EXPECT_EQ(t.waitexit(), 0);
 }
 
+// In a window narrower than its line the notice breaks at its blanks, never
+// inside a word, at the start and after a resize alike; a line as wide as
+// the window takes it whole.
+TEST(Manners, ANarrowWindowsNoticeBreaksAtBlanks) {
+  terminal t(20, 30);
+  startgame(t);
+  auto noticed = [&](std::string_view first, std::string_view second) {
+    return t.waituntil([&] { return t.row(1) == first && t.row(2) == second && t.row(3).empty(); });
+  };
+  EXPECT_TRUE(noticed("guts needs 80x24 or larger;", "the window is 30x20.")) << t.screen();
+  t.resize(25, 80);
+  ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
+  t.resize(20, 27);
+  EXPECT_TRUE(noticed("guts needs 80x24 or larger;", "the window is 27x20.")) << t.screen();
+  t.resize(20, 31);
+  EXPECT_TRUE(noticed("guts needs 80x24 or larger; the", "window is 31x20.")) << t.screen();
+  t.signal(SIGTERM);
+  EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
+}
+
 TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
   terminal t(30, 79);
   startgame(t);

@@ -1,11 +1,17 @@
-// Standard input and output split between the terminal and a file, as in
-// `guts > game.log` and `guts < answers`: the terminal echoes a typed line
-// as it would for any program reading it, the file gets exactly the bytes a
-// pipe gets, and nothing of the line editor's drawing goes anywhere.
+// Standard input and output split between the terminal and a file or a
+// pipe, as in `guts > game.log`, `guts | tee game.log` and `guts < answers`:
+// the terminal echoes a typed line as it would for any program reading it,
+// the output gets exactly the bytes a pipe gets, then, as the terminal types
+// the keys, the colours reset, whichever way the game ends; and nothing of
+// the line editor's drawing goes anywhere.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -40,6 +46,37 @@ class scratch {
   std::string path_;
 };
 
+// A named pipe of the test's own, its reading end open from the start, so
+// that the game can open the other end at once; gone at its end.
+class pipeline {
+ public:
+  pipeline() : path_(::testing::TempDir() + "guts-" + std::to_string(getpid()) + "-pipe") {
+    unlink(path_.c_str());
+    if (mkfifo(path_.c_str(), 0600) == 0) end_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(end_, 0) << path_;
+  }
+  ~pipeline() {
+    if (end_ >= 0) close(end_);
+    unlink(path_.c_str());
+  }
+  pipeline(const pipeline&) = delete;
+  pipeline& operator=(const pipeline&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Everything written into it so far.
+  const std::string& read() {
+    char bytes[4096];
+    for (ssize_t n; end_ >= 0 && (n = ::read(end_, bytes, sizeof bytes)) > 0;)
+      got_.append(bytes, static_cast<std::size_t>(n));
+    return got_;
+  }
+
+ private:
+  std::string path_;
+  int end_ = -1;
+  std::string got_;
+};
+
 // The questions of a one-round game and the lines typed at them.
 struct exchange {
   std::string_view question;
@@ -47,35 +84,104 @@ struct exchange {
 };
 constexpr exchange game[] = {{nameprompt, "Ann"}, {cardprompt, "y"}, {handprompt, "n"}};
 
+// Types the lines of the game up to the question given (or all of them)
+// into a game whose output is read by out, each once the game reads, when
+// the terminal echoes: the output holds the question by then. The lines
+// typed, as read.
+std::string answer(terminal& t, const std::function<std::string()>& out,
+                   std::string_view upto = {}) {
+  std::string piped;
+  std::size_t asked = 0;
+  for (const auto& [question, line] : game) {
+    const bool last = question == upto;
+    EXPECT_TRUE(t.waituntil([&, question = question] {
+      const std::size_t at = out().find(question, asked);
+      if (at == std::string::npos || !echoes(t.settings())) return false;
+      asked = at + question.size();
+      return true;
+    })) << "at "
+        << question << "\n"
+        << testing::visible(out());
+    if (last) break;
+    t.type(std::string(line) + "\r");
+    piped += std::string(line) + "\n";
+  }
+  return piped;
+}
+
 TEST(Split, TypedAtTheTerminalWrittenToAFile) {
   scratch log("out.log");
   terminal t;
   launch how;
   how.output = log.path();
   t.start({GUTS_BINARY}, fakedclock(carefultime), how);
-  std::string piped;
-  std::size_t asked = 0;
-  for (const auto& [question, line] : game) {
-    // Typed once the game reads, when the terminal echoes: the file holds
-    // the question by then.
-    ASSERT_TRUE(t.waituntil([&, question = question] {
-      const std::size_t at = log.read().find(question, asked);
-      if (at == std::string::npos || !echoes(t.settings())) return false;
-      asked = at + question.size();
-      return true;
-    })) << "at "
-        << question << "\n"
-        << testing::visible(log.read());
-    t.type(std::string(line) + "\r");
-    piped += std::string(line) + "\n";
-  }
+  const std::string piped = answer(t, [&] { return log.read(); });
   EXPECT_EQ(t.waitexit(), 0);
   // The terminal shows the lines as it echoed them, and nothing else.
   EXPECT_EQ(t.screen(), "Ann\ny\nn\n" + std::string(t.rows() - 3, '\n'));
   EXPECT_TRUE(same(t.settings(), t.found()));
   EXPECT_EQ(piped, reviewedinput);
-  EXPECT_EQ(testing::visible(log.read()), reviewedbytes());
+  EXPECT_EQ(testing::visible(log.read()), reviewedbytes() + testing::visible(reset));
 }
+
+// A way out of a game typed at the terminal, its output into a pipe: what is
+// typed at the question named, or the signal sent there.
+struct pipedend {
+  const char* name;
+  std::string_view at;
+  std::string keys;  // typed there; the signal or the hangup when empty
+  int sig;           // the signal it ends by, or 0
+  bool hangup;       // the terminal closed rather than a signal sent
+};
+
+void PrintTo(const pipedend& e, std::ostream* os) {
+  *os << e.name;
+}
+
+class PipedEnds : public ::testing::TestWithParam<pipedend> {};
+
+// As `guts | tee game.log`: whichever way the game ends, its last bytes put
+// the terminal's own colours back, after the bytes it writes into any pipe.
+TEST_P(PipedEnds, LeaveTheTerminalItsOwnColours) {
+  const pipedend& e = GetParam();
+  pipeline out;
+  terminal t;
+  launch how;
+  how.output = out.path();
+  t.start({GUTS_BINARY}, fakedclock(carefultime), how);
+  answer(
+      t, [&] { return out.read(); }, e.at);
+  const std::size_t before = out.read().size();
+  if (e.hangup) {
+    t.hangup();
+  } else if (e.keys.empty()) {
+    t.signal(e.sig);
+  } else {
+    t.type(e.keys);
+  }
+  const std::optional<int> status = t.waitexit();
+  // A read may see the end of the hung-up input before the signal comes.
+  EXPECT_TRUE(status == (e.sig == 0 ? 0 : 128 + e.sig) || (e.hangup && status == 0));
+  if (!e.hangup) {
+    EXPECT_TRUE(same(t.settings(), t.found()));
+  }
+  const std::string& bytes = out.read();
+  // The bytes of any pipe up to the question, then the reset alone.
+  ASSERT_GE(bytes.size(), before);
+  EXPECT_TRUE(reviewedbytes().starts_with(testing::visible(bytes.substr(0, before))))
+      << testing::visible(bytes);
+  EXPECT_EQ(testing::visible(bytes.substr(before)), testing::visible(reset));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Split, PipedEnds,
+    ::testing::Values(pipedend{"NoMoreHands", handprompt, "n\r", 0, false},
+                      pipedend{"CtrlDAtTheName", nameprompt, "\x04", 0, false},
+                      pipedend{"CtrlDAtTheCardQuestion", cardprompt, "\x04", 0, false},
+                      pipedend{"CtrlCAtTheCardQuestion", cardprompt, "\x03", SIGINT, false},
+                      pipedend{"SigtermAtTheHandQuestion", handprompt, "", SIGTERM, false},
+                      pipedend{"HangupAtTheCardQuestion", cardprompt, "", SIGHUP, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Split, ReadFromAFileShownOnTheTerminal) {
   scratch input("in.txt");
