@@ -64,5 +64,29 @@ TEST(Odds, RepeatsItselfAndWorthFollowsChance) {
   EXPECT_EQ(a.worth, std::llround((2 * a.chance - 1) * 1000));
 }
 
+// The figures of fixed sights and seeds, as the estimate has always given
+// them: a change to how it draws or to the rule it applies moves them.
+TEST(Odds, FixedSeedsKeepTheirFigures) {
+  struct figures {
+    std::string_view cards;
+    std::array<bool, 4> stayed;
+    std::uint64_t seed;
+    std::int32_t wins;
+  };
+  const figures cases[] = {
+      {"9h 7d 5c 4s 3h", allfolded, 1, 911},
+      {"9h 7d 5c 4s 3h", allfolded, 7, 966},
+      {"Kc Qc Qh 9d 6s", {true, false, true, false}, 1, 597},
+      {"Kc Qc Qh 9d 6s", {true, false, true, false}, 7, 610},
+      {"Ah Ad 9c 7s 4h", allstayed, 1, 318},
+      {"Jh Jd 8c 6s 2h", {false, true, false, false}, 3, 861},
+  };
+  for (const figures& f : cases) {
+    const odds o = estimate(sightof(f.cards, rule::game, f.stayed), 2000, f.seed);
+    EXPECT_EQ(o.deals, 2000) << f.cards;
+    EXPECT_EQ(std::lround(o.chance * o.deals), f.wins) << f.cards << " seed " << f.seed;
+  }
+}
+
 }  // namespace
 }  // namespace guts
