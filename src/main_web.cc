@@ -37,7 +37,7 @@ bool keepround() {
 std::optional<guts::kept> keptgame() {
   const std::optional<std::string> text = guts::page::keptgame();
   if (!text) return std::nullopt;
-  std::optional<guts::kept> k = guts::decode(*text, guts::deals);
+  std::optional<guts::kept> k = guts::decode(*text);
   if (!k) guts::page::setaside();
   return k;
 }
@@ -88,7 +88,7 @@ int main() {
   guts::openoutput();
   guts::settings defaults;
   defaults.glyphs = guts::glyphset::unicode;
-  const guts::asked page = guts::fromquery({guts::page::asked("deal"), guts::page::asked("fast"),
+  const guts::request page = guts::fromquery({guts::page::asked("deal"), guts::page::asked("fast"),
                                             guts::page::asked("glyphs"), guts::page::asked("odds")},
                                            defaults);
   if (!page.problem.empty()) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "cards/rules.h"
 #include "platform/standardout.h"
 #include "terminal/output.h"
 #include "terminal/printable.h"
@@ -32,10 +33,10 @@ std::string help() {
          "                    game was made for (by default on a terminal), or the\n"
          "                    terminal's own background\n"
          "  -d, --deal N      play deal N, 0 to " +
-         std::to_string(deals - 1) +
+         std::to_string(rules::startingplaces - 1) +
          "; a normal game plays the deal of the\n"
          "                    clock: its time in seconds mod " +
-         std::to_string(deals) + ", as $(( $(date +%s) % " + std::to_string(deals) +
+         std::to_string(rules::startingplaces) + ", as $(( $(date +%s) % " + std::to_string(rules::startingplaces) +
          " ))\n"
          "  -f, --fast        every pause a quarter of its length\n"
          "  -g, --glyphs SET  the glyphs of the suits and card backs: unicode, ascii\n"

@@ -28,16 +28,16 @@ std::optional<std::string> setswitch(std::string_view name, const std::string& t
   return std::nullopt;
 }
 
-asked refused(std::string problem) {
-  asked page;
+request refused(std::string problem) {
+  request page;
   page.problem = std::move(problem);
   return page;
 }
 
 }  // namespace
 
-asked fromquery(const query& values, const settings& defaults) {
-  asked page;
+request fromquery(const query& values, const settings& defaults) {
+  request page;
   page.game = defaults;
   if (values.deal) {
     page.game.deal = dealof(*values.deal);

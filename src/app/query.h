@@ -21,13 +21,13 @@ struct query {
 };
 
 // What an address asks for: the settings to play, or why none can be.
-struct asked {
+struct request {
   settings game;
   std::string problem;  // empty when the game can be played
 };
 
 // The query read over the defaults given; the first value refused is the
 // problem.
-asked fromquery(const query& values, const settings& defaults);
+request fromquery(const query& values, const settings& defaults);
 
 }  // namespace guts

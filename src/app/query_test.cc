@@ -34,7 +34,7 @@ TEST(Query, SetsWhatItNamesOverTheDefaults) {
       {{"0017", std::nullopt, std::nullopt, std::nullopt}, 17, false, glyphset::cp437, false},
   };
   for (const auto& l : lines) {
-    const asked page = fromquery(l.values, defaults());
+    const request page = fromquery(l.values, defaults());
     const std::string shown = l.values.deal.value_or("no deal");
     EXPECT_EQ(page.problem, "") << shown;
     EXPECT_EQ(page.game.deal, l.deal) << shown;
@@ -60,7 +60,7 @@ TEST(Query, RefusesWhatTheOptionsRefuseInTheirWords) {
       {{std::nullopt, std::nullopt, "ASCII", std::nullopt}, {"--glyphs", "ASCII"}},
   };
   for (auto l : lines) {
-    const asked page = fromquery(l.values, defaults());
+    const request page = fromquery(l.values, defaults());
     l.args.insert(l.args.begin(), "guts");
     std::vector<char*> argv;
     for (auto& a : l.args) argv.push_back(a.data());

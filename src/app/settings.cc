@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cards/rules.h"
 #include "platform/pause.h"
 #include "round/round.h"
 #include "table/narration.h"
@@ -14,13 +15,13 @@ std::optional<std::int16_t> dealof(std::string_view text) {
   unsigned n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-      n >= static_cast<unsigned>(deals))
+      n >= static_cast<unsigned>(rules::startingplaces))
     return std::nullopt;
   return static_cast<std::int16_t>(n);
 }
 
 std::string dealproblem(std::string_view text) {
-  return "the deal must be a number from 0 to " + std::to_string(deals - 1) + ", not '" +
+  return "the deal must be a number from 0 to " + std::to_string(rules::startingplaces - 1) + ", not '" +
          printable(text) + "'";
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cards/random.h"
+#include "cards/rules.h"
 #include "platform/console.h"
 #include "round/round.h"
 #include "state/game.h"
@@ -26,7 +27,7 @@ std::time_t calendartime() {
 std::int16_t discards(std::time_t timer) {
   // The full time, not a 32-bit cut of it: the count keeps running through
   // 2038. A time before 1970 counts from the bottom of its cycle as well.
-  constexpr std::time_t cycle = deals;
+  constexpr std::time_t cycle = rules::startingplaces;
   return static_cast<std::int16_t>((timer % cycle + cycle) % cycle);
 }
 

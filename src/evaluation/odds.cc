@@ -22,9 +22,9 @@ namespace {
 using namespace rules;
 
 constexpr std::int16_t cardsindeck = 52;
-// However unlikely the choices seen, the deals end after this many tries
-// for each deal asked for.
-constexpr std::int32_t triesperdeal = 1000;
+// However unlikely the choices seen, the samples end after this many tries
+// for each sample asked for.
+constexpr std::int32_t triespersample = 1000;
 
 // SplitMix64: small, quick and good enough for dealing.
 class generator {
@@ -172,7 +172,7 @@ bool userwins(const userhands& users, rankpatterns& ranks, seats& sitting, unsee
 
 }  // namespace
 
-odds estimate(const sight& seen, std::int32_t deals, std::uint64_t seed) {
+odds estimate(const sight& seen, std::int32_t samples, std::uint64_t seed) {
   generator g(seed);
   unseen deck(seen.cards);
   const userhands users(seen, deck);
@@ -180,14 +180,14 @@ odds estimate(const sight& seen, std::int32_t deals, std::uint64_t seed) {
   seats sitting{};
   std::int32_t wins = 0;
   odds result;
-  const std::int64_t tries = std::int64_t{deals} * triesperdeal;
-  for (std::int64_t t = 0; t < tries && result.deals < deals; ++t) {
+  const std::int64_t tries = std::int64_t{samples} * triespersample;
+  for (std::int64_t t = 0; t < tries && result.samples < samples; ++t) {
     if (!dealhidden(seen, ranks, sitting, deck, g)) continue;
-    ++result.deals;
+    ++result.samples;
     wins += userwins(users, ranks, sitting, deck, g) ? 1 : 0;
   }
-  if (result.deals == 0) return result;
-  result.chance = static_cast<double>(wins) / result.deals;
+  if (result.samples == 0) return result;
+  result.chance = static_cast<double>(wins) / result.samples;
   result.percent = static_cast<std::int16_t>(std::lround(100 * result.chance));
   result.worth = std::llround((2 * result.chance - 1) * static_cast<double>(seen.pot));
   return result;

@@ -45,7 +45,7 @@ TEST(Odds, KnownPositions) {
   };
   for (const known& k : cases) {
     const odds o = estimate(sightof(k.cards, k.r, k.stayed), 2000);
-    EXPECT_EQ(o.deals, 2000) << k.what;
+    EXPECT_EQ(o.samples, 2000) << k.what;
     EXPECT_EQ(o.percent, k.percent) << k.what;
     EXPECT_EQ(o.worth, k.worth) << k.what;
   }
@@ -58,7 +58,7 @@ TEST(Odds, RepeatsItselfAndWorthFollowsChance) {
   const odds a = estimate(seen);
   const odds b = estimate(seen);
   EXPECT_EQ(a.chance, b.chance);
-  EXPECT_EQ(a.deals, oddsdeals);
+  EXPECT_EQ(a.samples, oddssamples);
   EXPECT_GT(a.chance, 0.0);
   EXPECT_LT(a.chance, 1.0);
   EXPECT_EQ(a.worth, std::llround((2 * a.chance - 1) * 1000));
@@ -83,8 +83,8 @@ TEST(Odds, FixedSeedsKeepTheirFigures) {
   };
   for (const figures& f : cases) {
     const odds o = estimate(sightof(f.cards, rule::game, f.stayed), 2000, f.seed);
-    EXPECT_EQ(o.deals, 2000) << f.cards;
-    EXPECT_EQ(std::lround(o.chance * o.deals), f.wins) << f.cards << " seed " << f.seed;
+    EXPECT_EQ(o.samples, 2000) << f.cards;
+    EXPECT_EQ(std::lround(o.chance * o.samples), f.wins) << f.cards << " seed " << f.seed;
   }
 }
 
