@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/optiontable.h"
 #include "cards/rules.h"
 #include "platform/standardout.h"
 #include "terminal/output.h"
@@ -59,17 +60,30 @@ std::string help() {
          " when the output cannot be written,\nsaid on standard error.\n";
 }
 
-constexpr std::array<option, 9> longoptions = {{
-    {"background", required_argument, nullptr, 'b'},
-    {"deal", required_argument, nullptr, 'd'},
-    {"fast", no_argument, nullptr, 'f'},
-    {"glyphs", required_argument, nullptr, 'g'},
-    {"help", no_argument, nullptr, 'h'},
-    {"odds", no_argument, nullptr, 'o'},
-    {"plain", no_argument, nullptr, 'p'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
-}};
+// getopt_long's tables, from the options' table: each letter, with a colon
+// after one that takes a value, behind "+:" (stop at the first argument that
+// is no option; a missing value is ':'), and the long names.
+constexpr auto optstring = [] {
+  std::array<char, 2 + 2 * optiontable.size() + 1> letters{};
+  std::size_t n = 0;
+  letters[n++] = '+';
+  letters[n++] = ':';
+  for (const choice& c : optiontable) {
+    letters[n++] = c.letter;
+    if (c.does == effect::value) letters[n++] = ':';
+  }
+  return letters;
+}();
+
+constexpr auto longoptions = [] {
+  std::array<option, optiontable.size() + 1> names{};
+  for (std::size_t i = 0; i < optiontable.size(); ++i) {
+    const choice& c = optiontable[i];
+    names[i] = {c.name.data(), c.does == effect::value ? required_argument : no_argument, nullptr,
+                c.letter};
+  }
+  return names;
+}();
 
 invocation ending(std::string out, std::string err, int status) {
   invocation run;
@@ -127,49 +141,29 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
   optind = 0;
   opterr = 0;
   for (;;) {
-    const int c = getopt_long(argc, argv, "+:b:d:fg:hopV", longoptions.data(), nullptr);
+    const int c = getopt_long(argc, argv, optstring.data(), longoptions.data(), nullptr);
     if (c == -1) break;
-    switch (c) {
-      case 'b':
-        if (const auto back = backdropnamed(optarg)) {
-          run.game.background = *back;
-        } else {
-          return usageerror("unknown background '" + printable(optarg) + "': black or terminal");
-        }
+    if (c == ':')
+      return usageerror("option " + written(argc, argv, longat(argc, argv)) + " needs an argument");
+    const choice* named = optionlettered(static_cast<char>(c));
+    if (named == nullptr) {
+      // A known long option given an argument it does not take names
+      // itself in optopt.
+      if (longat(argc, argv) && optopt != 0)
+        return usageerror("option " + written(argc, argv, true) + " takes no argument");
+      return usageerror("unknown option " + written(argc, argv, longat(argc, argv)));
+    }
+    switch (named->does) {
+      case effect::value:
+        if (auto problem = named->read(run.game, optarg)) return usageerror(*problem);
         break;
-      case 'd':
-        run.game.deal = dealof(optarg);
-        if (!run.game.deal) return usageerror(dealproblem(optarg));
+      case effect::flag:
+        run.game.*(named->flag) = true;
         break;
-      case 'f':
-        run.game.fast = true;
-        break;
-      case 'g':
-        if (const auto set = glyphsetnamed(optarg)) {
-          run.game.glyphs = *set;
-        } else {
-          return usageerror(glyphsproblem(optarg));
-        }
-        break;
-      case 'h':
+      case effect::help:
         return ending(help(), "", 0);
-      case 'o':
-        run.game.odds = true;
-        break;
-      case 'p':
-        run.game.plain = true;
-        break;
-      case 'V':
+      case effect::version:
         return ending("guts " GUTS_VERSION "\n", "", 0);
-      case ':':
-        return usageerror("option " + written(argc, argv, longat(argc, argv)) +
-                          " needs an argument");
-      default:
-        // A known long option given an argument it does not take names
-        // itself in optopt.
-        if (longat(argc, argv) && optopt != 0)
-          return usageerror("option " + written(argc, argv, true) + " takes no argument");
-        return usageerror("unknown option " + written(argc, argv, longat(argc, argv)));
     }
   }
   if (optind < argc) return usageerror("unexpected argument '" + printable(argv[optind]) + "'");

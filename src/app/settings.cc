@@ -4,7 +4,6 @@
 
 #include "cards/rules.h"
 #include "platform/pause.h"
-#include "round/round.h"
 #include "table/narration.h"
 #include "terminal/anscolor.h"
 #include "terminal/printable.h"
@@ -34,8 +33,7 @@ session::session(const settings& game)
       colours_(usecolours({game.colour, game.background})),
       views_(showviews({!game.plain, game.narration ? game.narration
                                      : game.plain   ? sayline
-                                                    : nullptr})),
-      odds_(tellodds(game.odds)) {
+                                                    : nullptr})) {
   useglyphs(game.glyphs);
   hurry(game.fast);
 }
@@ -45,7 +43,6 @@ session::~session() {
   usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);
-  tellodds(odds_);
 }
 
 }  // namespace guts

@@ -58,7 +58,6 @@ class session {
   glyphset glyphs_;
   colouring colours_;
   views views_;
-  bool odds_;
 };
 
 }  // namespace guts

@@ -61,7 +61,7 @@ int start(timesource clock, const settings& game) {
     return 0;
   }
   for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
-  const std::int32_t rounds = playguts(game.resumed ? game.resumed->rounds : 0);
+  const std::int32_t rounds = playguts(game.resumed ? game.resumed->rounds : 0, {game.odds});
   audience().leaves(farewell(player[1], rounds, deal));
   return 0;
 }
