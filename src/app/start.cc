@@ -49,10 +49,14 @@ bool newgame(std::int16_t deal) {
 
 }  // namespace
 
-int start(timesource clock, const settings& game) {
-  const session held(game);
+void openscreen() {
   openconsole();
   audience().opened();
+}
+
+int start(timesource clock, const settings& game) {
+  const session held(game);
+  openscreen();
   wild.loweston();
   const std::int16_t deal = game.deal ? *game.deal : discards(clock());
   if (game.resumed) {
