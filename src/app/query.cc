@@ -1,6 +1,5 @@
 #include "app/query.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -34,13 +33,16 @@ std::optional<std::string> readvalue(const choice& c, const std::string& text, s
 }  // namespace
 
 bool names(const request& address, std::string_view option) {
-  return std::ranges::find(address.named, option) != address.named.end();
+  for (std::size_t i = 0; i < optiontable.size(); ++i)
+    if (optiontable[i].name == option) return address.named[i];
+  return false;
 }
 
-request fromquery(const query& values, const settings& defaults) {
+request fromquery(query values, const settings& defaults) {
   request page;
   page.game = defaults;
-  for (const choice& c : optiontable) {
+  for (std::size_t i = 0; i < optiontable.size(); ++i) {
+    const choice& c = optiontable[i];
     if (!c.onpage) continue;
     const std::optional<std::string> text = values(c.name);
     if (!text) continue;
@@ -49,7 +51,7 @@ request fromquery(const query& values, const settings& defaults) {
       refused.problem = std::move(*problem);
       return refused;
     }
-    page.named.push_back(c.name);
+    page.named[i] = true;
   }
   return page;
 }

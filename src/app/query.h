@@ -4,12 +4,11 @@
 // value the command line refuses is refused here too, in the same words.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/optiontable.h"
 #include "app/settings.h"
 
 namespace guts {
@@ -17,14 +16,14 @@ namespace guts {
 // The value the address gives a name, as written; none where the address
 // does not name it. A flag's value is 1 (or nothing after the name) for on,
 // 0 for off.
-using query = std::function<std::optional<std::string>(std::string_view name)>;
+using query = std::optional<std::string> (*)(std::string_view name);
 
 // What an address asks for: the settings to play, or why none can be.
 struct request {
   settings game;
   std::string problem;  // empty when the game can be played
-  // The options the address named, by their names, in the table's order.
-  std::vector<std::string_view> named;
+  // The options the address named, by their place in the table.
+  std::array<bool, optiontable.size()> named{};
 };
 
 // Whether the address named that option.
@@ -32,6 +31,6 @@ bool names(const request& address, std::string_view option);
 
 // The query read over the defaults given; the first value refused is the
 // problem.
-request fromquery(const query& values, const settings& defaults);
+request fromquery(query values, const settings& defaults);
 
 }  // namespace guts
