@@ -37,7 +37,8 @@ std::string help() {
          std::to_string(rules::startingplaces - 1) +
          "; a normal game plays the deal of the\n"
          "                    clock: its time in seconds mod " +
-         std::to_string(rules::startingplaces) + ", as $(( $(date +%s) % " + std::to_string(rules::startingplaces) +
+         std::to_string(rules::startingplaces) + ", as $(( $(date +%s) % " +
+         std::to_string(rules::startingplaces) +
          " ))\n"
          "  -f, --fast        every pause a quarter of its length\n"
          "  -g, --glyphs SET  the glyphs of the suits and card backs: unicode, ascii\n"

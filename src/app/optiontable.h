@@ -30,9 +30,9 @@ struct choice {
   char letter;            // -b
   std::string_view name;  // --background, and ?background= where the address names it
   effect does;
-  bool onpage = false;  // the page's address names it too
-  bool settings::* flag = nullptr;  // what a flag turns on
-  reading read = nullptr;           // how a value is read
+  bool onpage = false;             // the page's address names it too
+  bool settings::*flag = nullptr;  // what a flag turns on
+  reading read = nullptr;          // how a value is read
 };
 
 // The readers of the options with a value.

@@ -20,8 +20,8 @@ std::optional<std::int16_t> dealof(std::string_view text) {
 }
 
 std::string dealproblem(std::string_view text) {
-  return "the deal must be a number from 0 to " + std::to_string(rules::startingplaces - 1) + ", not '" +
-         printable(text) + "'";
+  return "the deal must be a number from 0 to " + std::to_string(rules::startingplaces - 1) +
+         ", not '" + printable(text) + "'";
 }
 
 std::string glyphsproblem(std::string_view text) {

@@ -39,9 +39,10 @@ inline constexpr std::int32_t oddssamples = 10'000;
 
 // The estimate from that many samples, deals of the hidden hands drawn from
 // a generator of its own started at seed: the same sight always gets the
-// same answer, and the game's own random sequence is never touched. However unlikely the choices seen, the
-// tries are bounded: a sight that few deals or none agree with ends with
-// the samples found (samples 0: chance, percent and worth 0).
+// same answer, and the game's own random sequence is never touched.
+// However unlikely the choices seen, the tries are bounded: a sight that few
+// deals or none agree with ends with the samples found (samples 0: chance,
+// percent and worth 0).
 odds estimate(const sight& seen, std::int32_t samples = oddssamples, std::uint64_t seed = 1);
 
 }  // namespace guts
