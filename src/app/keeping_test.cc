@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,21 @@ class Keeping : public testing::freshgame {
   static kept keptnow() { return *decode(*kept_.text); }
 };
 
+// An address of those values, read as the page reads its own.
+std::map<std::string, std::string, std::less<>> values;
+request addressof(std::map<std::string, std::string, std::less<>> given) {
+  values = std::move(given);
+  settings defaults;
+  defaults.glyphs = glyphset::unicode;
+  return fromquery(
+      [](std::string_view name) -> std::optional<std::string> {
+        const auto v = values.find(name);
+        if (v == values.end()) return std::nullopt;
+        return v->second;
+      },
+      defaults);
+}
+
 constexpr std::string_view offerline = "Ann's game is kept, with";
 constexpr std::string_view nameprompt = "Please enter your first name:";
 
@@ -110,10 +126,7 @@ TEST_F(Keeping, NoForgetsTheKeptGameAndPlaysTheClocksDeal) {
 
 // An address's deal is played whatever is kept, and kept in its place.
 TEST_F(Keeping, AnAddressThatNamesADealPlaysItWithoutAnOffer) {
-  request address;
-  address.game.deal = 17;
-  address.named = {"deal"};
-  const std::string out = play(ann, "Bob\nn\nn\n", address);
+  const std::string out = play(ann, "Bob\nn\nn\n", addressof({{"deal", "17"}}));
   EXPECT_EQ(out.find(offerline), std::string::npos);
   EXPECT_TRUE(out.find(nameprompt) != std::string::npos);
   ASSERT_EQ(kept_.told.size(), 1u);
@@ -153,9 +166,7 @@ TEST_F(Keeping, AKeptTextThatCannotBeReadIsSetAsideForANewGame) {
 // The kept game's glyphs and pace come back where the address names none of
 // its own, in the offer already: ASCII card backs and pauses of a quarter.
 TEST_F(Keeping, AKeptGamesGlyphsAndPaceComeBackUnlessTheAddressNamesItsOwn) {
-  request address;
-  address.game.glyphs = glyphset::unicode;
-  const std::string out = play(ann, "y\nn\n", address);
+  const std::string out = play(ann, "y\nn\n", addressof({}));
   ASSERT_EQ(kept_.told.size(), 2u);
   for (const settings& told : kept_.told) {
     EXPECT_EQ(told.glyphs, glyphset::ascii);
@@ -168,9 +179,7 @@ TEST_F(Keeping, AKeptGamesGlyphsAndPaceComeBackUnlessTheAddressNamesItsOwn) {
 
   TearDown();
   SetUp();
-  address.game.glyphs = glyphset::cp437;
-  address.named = {"glyphs", "fast"};
-  play(ann, "y\nn\n", address);
+  play(ann, "y\nn\n", addressof({{"glyphs", "cp437"}, {"fast", "0"}}));
   ASSERT_EQ(kept_.told.size(), 2u);
   EXPECT_EQ(kept_.told.back().glyphs, glyphset::cp437);
   EXPECT_FALSE(kept_.told.back().fast);

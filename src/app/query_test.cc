@@ -23,17 +23,28 @@ struct address {
   std::optional<std::string> deal, fast, glyphs, odds;
 };
 
+address current;  // the address read
+
 request read(const address& a) {
+  current = a;
   return fromquery(
-      [&a](std::string_view name) -> std::optional<std::string> {
-        if (name == "deal") return a.deal;
-        if (name == "fast") return a.fast;
-        if (name == "glyphs") return a.glyphs;
-        if (name == "odds") return a.odds;
+      [](std::string_view name) -> std::optional<std::string> {
+        if (name == "deal") return current.deal;
+        if (name == "fast") return current.fast;
+        if (name == "glyphs") return current.glyphs;
+        if (name == "odds") return current.odds;
         ADD_FAILURE() << "the address was asked for " << name;
         return std::nullopt;
       },
       defaults());
+}
+
+// The names of the options the address named.
+std::vector<std::string_view> named(const request& page) {
+  std::vector<std::string_view> names;
+  for (std::size_t i = 0; i < optiontable.size(); ++i)
+    if (page.named[i]) names.push_back(optiontable[i].name);
+  return names;
 }
 
 TEST(Query, SetsWhatItNamesOverTheDefaults) {
@@ -101,7 +112,7 @@ TEST(Query, SwitchesAreOneOrZero) {
 // The address names the options it gives, and the game reads only the
 // page's options from it: an address that names every option sets no other.
 TEST(Query, NamesWhatItGaveAndReadsOnlyThePagesOptions) {
-  EXPECT_EQ(read({"17", std::nullopt, "ascii", std::nullopt}).named,
+  EXPECT_EQ(named(read({"17", std::nullopt, "ascii", std::nullopt})),
             (std::vector<std::string_view>{"deal", "glyphs"}));
   EXPECT_TRUE(names(read({std::nullopt, "0", std::nullopt, std::nullopt}), "fast"));
   EXPECT_FALSE(names(read({std::nullopt, "0", std::nullopt, std::nullopt}), "odds"));
@@ -113,7 +124,7 @@ TEST(Query, NamesWhatItGaveAndReadsOnlyThePagesOptions) {
       },
       defaults());
   EXPECT_EQ(all.problem, "");
-  EXPECT_EQ(all.named, (std::vector<std::string_view>{"deal", "fast", "glyphs", "odds"}));
+  EXPECT_EQ(named(all), (std::vector<std::string_view>{"deal", "fast", "glyphs", "odds"}));
   EXPECT_FALSE(all.game.plain);
   EXPECT_EQ(all.game.background, defaults().background);
 }
