@@ -64,27 +64,37 @@ std::string help() {
 // getopt_long's tables, from the options' table: each letter, with a colon
 // after one that takes a value, behind "+:" (stop at the first argument that
 // is no option; a missing value is ':'), and the long names.
-constexpr auto optstring = [] {
-  std::array<char, 2 + 2 * optiontable.size() + 1> letters{};
-  std::size_t n = 0;
-  letters[n++] = '+';
-  letters[n++] = ':';
-  for (const choice& c : optiontable) {
-    letters[n++] = c.letter;
-    if (c.does == effect::value) letters[n++] = ':';
-  }
-  return letters;
-}();
+// Room for every letter, its colon and the end; the long names end with a
+// row of nulls.
+constexpr std::size_t optioncount = optiontable.size();
+using letters = std::array<char, 32>;
+static_assert(2 + 2 * optioncount + 1 <= std::tuple_size_v<letters>);
+using longnames = std::array<option, optioncount + 1>;
 
-constexpr auto longoptions = [] {
-  std::array<option, optiontable.size() + 1> names{};
-  for (std::size_t i = 0; i < optiontable.size(); ++i) {
+constexpr letters shortoptions() {
+  letters s{};
+  std::size_t n = 0;
+  s[n++] = '+';
+  s[n++] = ':';
+  for (const choice& c : optiontable) {
+    s[n++] = c.letter;
+    if (c.does == effect::value) s[n++] = ':';
+  }
+  return s;
+}
+
+constexpr longnames longoptionsof() {
+  longnames names{};
+  for (std::size_t i = 0; i < optioncount; ++i) {
     const choice& c = optiontable[i];
     names[i] = {c.name.data(), c.does == effect::value ? required_argument : no_argument, nullptr,
                 c.letter};
   }
   return names;
-}();
+}
+
+constexpr letters optstring = shortoptions();
+constexpr longnames longoptions = longoptionsof();
 
 invocation ending(std::string out, std::string err, int status) {
   invocation run;
