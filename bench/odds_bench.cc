@@ -38,7 +38,7 @@ void odds(benchmark::State& state) {
     if (++next == sights.size()) next = 0;
   }
   state.counters["deals/s"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * oddsdeals, benchmark::Counter::kIsRate);
+      static_cast<double>(state.iterations()) * oddssamples, benchmark::Counter::kIsRate);
 }
 BENCHMARK(odds)->Unit(benchmark::kMillisecond)->Iterations(60);
 

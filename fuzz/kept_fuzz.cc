@@ -15,13 +15,13 @@ namespace {
 
 using guts::fuzzing::check;
 
-constexpr std::int16_t deals = 5003;
+constexpr std::int16_t startingplaces = 5003;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::optional<guts::kept> k = guts::decode(text, deals);
+  const std::optional<guts::kept> k = guts::decode(text);
   if (!k) return 0;
   check(guts::encode(*k) == text, "a text read that is not the text its game writes");
   const std::string_view name = k->named();
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char c : name)
     check(!guts::iswhite(static_cast<unsigned char>(c)), "white space in a name");
   check(k->rounds >= 1 && k->rounds < INT32_MAX, "rounds out of range");
-  check(k->deal >= 0 && k->deal < deals, "a deal out of range");
-  const std::optional<guts::kept> again = guts::decode(guts::encode(*k), deals);
+  check(k->deal >= 0 && k->deal < startingplaces, "a deal out of range");
+  const std::optional<guts::kept> again = guts::decode(guts::encode(*k));
   check(again && guts::encode(*again) == text, "a game read does not read back the same");
   return 0;
 }

@@ -1,7 +1,7 @@
 // The command line's parse fed arbitrary argument vectors, the input's bytes
 // split at each NUL into arguments after the program's name. Every parse
 // ends one of three ways, the same way when the same line is read again:
-// - play, with nothing to write and a deal, if any, within the deals;
+// - play, with nothing to write and a deal, if any, within the starting places;
 // - help or the version on standard output alone, status 0;
 // - a usage error: on standard error one line naming the problem in
 //   printable text, then the usage line, status 64, nothing on standard
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(same(run, parse(args)), "the same line read twice parses differently");
   if (run.play) {
     check(run.out.empty() && run.err.empty() && run.status == 0, "play with text to write");
-    check(!run.game.deal || (*run.game.deal >= 0 && *run.game.deal < guts::deals),
+    check(!run.game.deal || (*run.game.deal >= 0 && *run.game.deal < guts::rules::startingplaces),
           "a deal out of range");
   } else if (run.status == 0) {
     check(!run.out.empty() && run.err.empty(), "help or version not on standard output alone");

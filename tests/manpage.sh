@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The manual page formats without a single warning, names this version and
-# documents every option and environment variable.
+# documents every environment variable (its options are held to the table of
+# options by Options.TheHelpAndTheManualNameTheTablesOptionsAndNoOther).
 # usage: manpage.sh GROFF PAGE VERSION
 set -euo pipefail
 groff=$1 page=$2 version=$3
@@ -19,6 +20,6 @@ case "$header" in
   *) echo "$page: header '$header' does not name guts $version"; exit 1 ;;
 esac
 
-for name in '\-\-background' '\-\-deal' '\-\-fast' '\-\-glyphs' '\-\-help' '\-\-odds' '\-\-plain' '\-\-version' NO_COLOR TERM; do
+for name in NO_COLOR TERM; do
   grep -qF -- "$name" "$page" || { echo "$page does not document $name"; exit 1; }
 done

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/optiontable.h"
+#include "cards/rules.h"
 #include "platform/standardout.h"
 #include "terminal/output.h"
 #include "terminal/printable.h"
@@ -32,10 +34,11 @@ std::string help() {
          "                    game was made for (by default on a terminal), or the\n"
          "                    terminal's own background\n"
          "  -d, --deal N      play deal N, 0 to " +
-         std::to_string(deals - 1) +
+         std::to_string(rules::startingplaces - 1) +
          "; a normal game plays the deal of the\n"
          "                    clock: its time in seconds mod " +
-         std::to_string(deals) + ", as $(( $(date +%s) % " + std::to_string(deals) +
+         std::to_string(rules::startingplaces) + ", as $(( $(date +%s) % " +
+         std::to_string(rules::startingplaces) +
          " ))\n"
          "  -f, --fast        every pause a quarter of its length\n"
          "  -g, --glyphs SET  the glyphs of the suits and card backs: unicode, ascii\n"
@@ -58,17 +61,40 @@ std::string help() {
          " when the output cannot be written,\nsaid on standard error.\n";
 }
 
-constexpr std::array<option, 9> longoptions = {{
-    {"background", required_argument, nullptr, 'b'},
-    {"deal", required_argument, nullptr, 'd'},
-    {"fast", no_argument, nullptr, 'f'},
-    {"glyphs", required_argument, nullptr, 'g'},
-    {"help", no_argument, nullptr, 'h'},
-    {"odds", no_argument, nullptr, 'o'},
-    {"plain", no_argument, nullptr, 'p'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
-}};
+// getopt_long's tables, from the options' table: each letter, with a colon
+// after one that takes a value, behind "+:" (stop at the first argument that
+// is no option; a missing value is ':'), and the long names.
+// Room for every letter, its colon and the end; the long names end with a
+// row of nulls.
+constexpr std::size_t optioncount = optiontable.size();
+using letters = std::array<char, 32>;
+static_assert(2 + 2 * optioncount + 1 <= std::tuple_size_v<letters>);
+using longnames = std::array<option, optioncount + 1>;
+
+constexpr letters shortoptions() {
+  letters s{};
+  std::size_t n = 0;
+  s[n++] = '+';
+  s[n++] = ':';
+  for (const choice& c : optiontable) {
+    s[n++] = c.letter;
+    if (c.does == effect::value) s[n++] = ':';
+  }
+  return s;
+}
+
+constexpr longnames longoptionsof() {
+  longnames names{};
+  for (std::size_t i = 0; i < optioncount; ++i) {
+    const choice& c = optiontable[i];
+    names[i] = {c.name.data(), c.does == effect::value ? required_argument : no_argument, nullptr,
+                c.letter};
+  }
+  return names;
+}
+
+constexpr letters optstring = shortoptions();
+constexpr longnames longoptions = longoptionsof();
 
 invocation ending(std::string out, std::string err, int status) {
   invocation run;
@@ -124,49 +150,29 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
   optind = 0;
   opterr = 0;
   for (;;) {
-    const int c = getopt_long(argc, argv, "+:b:d:fg:hopV", longoptions.data(), nullptr);
+    const int c = getopt_long(argc, argv, optstring.data(), longoptions.data(), nullptr);
     if (c == -1) break;
-    switch (c) {
-      case 'b':
-        if (const auto back = backdropnamed(optarg)) {
-          run.game.background = *back;
-        } else {
-          return usageerror("unknown background '" + printable(optarg) + "': black or terminal");
-        }
+    if (c == ':')
+      return usageerror("option " + written(argc, argv, longat(argc, argv)) + " needs an argument");
+    const choice* named = optionlettered(static_cast<char>(c));
+    if (named == nullptr) {
+      // A known long option given an argument it does not take names
+      // itself in optopt.
+      if (longat(argc, argv) && optopt != 0)
+        return usageerror("option " + written(argc, argv, true) + " takes no argument");
+      return usageerror("unknown option " + written(argc, argv, longat(argc, argv)));
+    }
+    switch (named->does) {
+      case effect::value:
+        if (auto problem = named->read(run.game, optarg)) return usageerror(*problem);
         break;
-      case 'd':
-        run.game.deal = dealof(optarg);
-        if (!run.game.deal) return usageerror(dealproblem(optarg));
+      case effect::flag:
+        run.game.*(named->flag) = true;
         break;
-      case 'f':
-        run.game.fast = true;
-        break;
-      case 'g':
-        if (const auto set = glyphsetnamed(optarg)) {
-          run.game.glyphs = *set;
-        } else {
-          return usageerror(glyphsproblem(optarg));
-        }
-        break;
-      case 'h':
+      case effect::help:
         return ending(help(), "", 0);
-      case 'o':
-        run.game.odds = true;
-        break;
-      case 'p':
-        run.game.plain = true;
-        break;
-      case 'V':
+      case effect::version:
         return ending("guts " GUTS_VERSION "\n", "", 0);
-      case ':':
-        return usageerror("option " + written(argc, argv, longat(argc, argv)) +
-                          " needs an argument");
-      default:
-        // A known long option given an argument it does not take names
-        // itself in optopt.
-        if (longat(argc, argv) && optopt != 0)
-          return usageerror("option " + written(argc, argv, true) + " takes no argument");
-        return usageerror("unknown option " + written(argc, argv, longat(argc, argv)));
     }
   }
   if (optind < argc) return usageerror("unexpected argument '" + printable(argv[optind]) + "'");

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "app/optiontable.h"
 
 namespace guts {
 namespace {
@@ -131,6 +137,44 @@ TEST(Options, TheFirstMistakeEndsTheReading) {
   EXPECT_EQ(run.status, usagestatus);
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.err.starts_with("guts: unknown glyph set 'latin1'")) << run.err;
+}
+
+// Every match of the pattern's first group, joined with its second if any.
+std::set<std::string> matches(const std::string& text, const std::string& pattern) {
+  std::set<std::string> found;
+  const std::regex r(pattern, std::regex::multiline);
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), r); m != std::sregex_iterator(); ++m)
+    found.insert((*m)[1].str() + ((*m).size() > 2 ? " " + (*m)[2].str() : ""));
+  return found;
+}
+
+// The help text and the manual page are written by hand: each names every
+// option of the table, with its letter, and no other, in its list of options
+// and on its usage line.
+TEST(Options, TheHelpAndTheManualNameTheTablesOptionsAndNoOther) {
+  std::set<std::string> options, flags, values;
+  std::string flagletters;
+  for (const choice& c : optiontable) {
+    options.insert(std::string(1, c.letter) + " " + std::string(c.name));
+    if (c.does == effect::value) {
+      values.insert(std::string(1, c.letter));
+    } else {
+      flagletters += c.letter;
+    }
+  }
+  flags.insert(flagletters);
+  const std::string help = read({"--help"}).out;
+  EXPECT_EQ(matches(help, "^  -(.), --([a-z]+)"), options) << help;
+  const std::string usage = help.substr(0, help.find('\n'));
+  EXPECT_EQ(matches(usage, R"(\[-([a-zA-Z]+)\])"), flags) << usage;
+  EXPECT_EQ(matches(usage, R"(\[-([a-zA-Z]) )"), values) << usage;
+
+  std::ifstream file(GUTS_MANUAL);
+  const std::string manual{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_FALSE(manual.empty()) << GUTS_MANUAL;
+  EXPECT_EQ(matches(manual, R"(^\.BR \\-(.) ", " \\-\\-([a-z]+))"), options);
+  EXPECT_EQ(matches(manual, R"(^\.RB \[ \\-([a-zA-Z]+) \])"), flags);
+  EXPECT_EQ(matches(manual, R"(^\.RB \[ \\-([a-zA-Z])$)"), values);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 #include "app/query.h"
 
 #include <array>
-#include <string_view>
 #include <utility>
 
+#include "app/optiontable.h"
 #include "terminal/printable.h"
 
 namespace guts {
 namespace {
 
-// ?fast= and ?odds= are switches: their values and what they ask for.
+// A flag's values on the address and what they ask for.
 constexpr std::array<std::pair<std::string_view, bool>, 3> switchvalues = {{
     {"", true},
     {"1", true},
@@ -22,39 +22,37 @@ std::optional<bool> switchof(std::string_view text) {
   return std::nullopt;
 }
 
-// Sets on from a switch's value; the problem when the value is none.
-std::optional<std::string> setswitch(std::string_view name, const std::string& text, bool& on) {
-  const std::optional<bool> value = switchof(text);
-  if (!value) return std::string(name) + " must be 1 or 0, not '" + printable(text) + "'";
-  on = *value;
+// Reads one option's value into the settings; the problem when it is refused.
+std::optional<std::string> readvalue(const choice& c, const std::string& text, settings& game) {
+  if (c.does == effect::value) return c.read(game, text);
+  const std::optional<bool> on = switchof(text);
+  if (!on) return std::string(c.name) + " must be 1 or 0, not '" + printable(text) + "'";
+  game.*(c.flag) = *on;
   return std::nullopt;
-}
-
-asked refused(std::string problem) {
-  asked page;
-  page.problem = std::move(problem);
-  return page;
 }
 
 }  // namespace
 
-asked fromquery(const query& values, const settings& defaults) {
-  asked page;
+bool names(const request& address, std::string_view option) {
+  for (std::size_t i = 0; i < optiontable.size(); ++i)
+    if (optiontable[i].name == option) return address.named[i];
+  return false;
+}
+
+request fromquery(query values, const settings& defaults) {
+  request page;
   page.game = defaults;
-  if (values.deal) {
-    page.game.deal = dealof(*values.deal);
-    if (!page.game.deal) return refused(dealproblem(*values.deal));
-  }
-  if (values.fast) {
-    if (auto problem = setswitch("fast", *values.fast, page.game.fast)) return refused(*problem);
-  }
-  if (values.glyphs) {
-    const std::optional<glyphset> set = glyphsetnamed(*values.glyphs);
-    if (!set) return refused(glyphsproblem(*values.glyphs));
-    page.game.glyphs = *set;
-  }
-  if (values.odds) {
-    if (auto problem = setswitch("odds", *values.odds, page.game.odds)) return refused(*problem);
+  for (std::size_t i = 0; i < optiontable.size(); ++i) {
+    const choice& c = optiontable[i];
+    if (!c.onpage) continue;
+    const std::optional<std::string> text = values(c.name);
+    if (!text) continue;
+    if (auto problem = readvalue(c, *text, page.game)) {
+      request refused;
+      refused.problem = std::move(*problem);
+      return refused;
+    }
+    page.named[i] = true;
   }
   return page;
 }

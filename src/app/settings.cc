@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "cards/rules.h"
 #include "platform/pause.h"
-#include "round/round.h"
 #include "table/narration.h"
 #include "terminal/anscolor.h"
 #include "terminal/printable.h"
@@ -14,14 +14,14 @@ std::optional<std::int16_t> dealof(std::string_view text) {
   unsigned n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-      n >= static_cast<unsigned>(deals))
+      n >= static_cast<unsigned>(rules::startingplaces))
     return std::nullopt;
   return static_cast<std::int16_t>(n);
 }
 
 std::string dealproblem(std::string_view text) {
-  return "the deal must be a number from 0 to " + std::to_string(deals - 1) + ", not '" +
-         printable(text) + "'";
+  return "the deal must be a number from 0 to " + std::to_string(rules::startingplaces - 1) +
+         ", not '" + printable(text) + "'";
 }
 
 std::string glyphsproblem(std::string_view text) {
@@ -36,7 +36,6 @@ session::session(const settings& game)
                         : game.plain   ? sayline
                                        : nullptr,
                         game.utf8})),
-      odds_(tellodds(game.odds)),
       fast_(hurry(game.fast)) {
   useglyphs(game.glyphs);
 }
@@ -46,7 +45,6 @@ session::~session() {
   usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);
-  tellodds(odds_);
 }
 
 }  // namespace guts

@@ -16,12 +16,8 @@
 
 namespace guts {
 
-// The deals there are: a game starts at one of this many places in the
-// random sequence.
-inline constexpr std::int16_t deals = 5003;
-
-// The deal of a number written in decimal digits alone, 0 to deals - 1: the
-// command line's --deal and the page's ?deal= alike.
+// The deal of a number written in decimal digits alone, 0 to the rules'
+// startingplaces - 1: the command line's --deal and the page's ?deal= alike.
 std::optional<std::int16_t> dealof(std::string_view text);
 
 // Why a text is no deal or no glyph set, naming the deals or the sets there
@@ -31,7 +27,7 @@ std::string glyphsproblem(std::string_view text);
 
 struct settings {
   // How many random numbers are thrown away before the first deal, 0 to
-  // deals - 1; none: as many as the clock's count says.
+  // startingplaces - 1; none: as many as the clock's count says.
   std::optional<std::int16_t> deal;
   bool fast = false;  // every pause a quarter of its length
   glyphset glyphs = buildglyphs;
@@ -64,7 +60,6 @@ class session {
   glyphset glyphs_;
   colouring colours_;
   views views_;
-  bool odds_;
   bool fast_;
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/pause.h"
-#include "round/round.h"
 
 namespace guts {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 // before, whatever that was, not its default.
 TEST(Session, GivesBackEverySettingAsItWas) {
   const bool fast = hurry(true);
-  const bool odds = tellodds(true);
   const glyphset glyphs = currentglyphs();
   useglyphs(glyphset::ascii);
   const colouring colours = usecolours({false, backdrop::black});
@@ -22,13 +20,11 @@ TEST(Session, GivesBackEverySettingAsItWas) {
     game.glyphs = glyphset::unicode;
     const session held(game);
     EXPECT_FALSE(hurry(false));
-    EXPECT_FALSE(tellodds(false));
     EXPECT_EQ(currentglyphs(), glyphset::unicode);
     EXPECT_TRUE(guts::colours().colour);
     EXPECT_TRUE(showviews({true, nullptr}).screen);
   }
   EXPECT_TRUE(hurry(fast));
-  EXPECT_TRUE(tellodds(odds));
   EXPECT_EQ(currentglyphs(), glyphset::ascii);
   useglyphs(glyphs);
   const colouring after = usecolours(colours);

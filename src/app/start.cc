@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cards/random.h"
+#include "cards/rules.h"
 #include "platform/console.h"
 #include "round/round.h"
 #include "state/game.h"
@@ -26,7 +27,7 @@ std::time_t calendartime() {
 std::int16_t discards(std::time_t timer) {
   // The full time, not a 32-bit cut of it: the count keeps running through
   // 2038. A time before 1970 counts from the bottom of its cycle as well.
-  constexpr std::time_t cycle = deals;
+  constexpr std::time_t cycle = rules::startingplaces;
   return static_cast<std::int16_t>((timer % cycle + cycle) % cycle);
 }
 
@@ -48,10 +49,14 @@ bool newgame(std::int16_t deal) {
 
 }  // namespace
 
-int start(timesource clock, const settings& game) {
-  const session held(game);
+void openscreen() {
   openconsole();
   audience().opened();
+}
+
+int start(timesource clock, const settings& game) {
+  const session held(game);
+  openscreen();
   wild.loweston();
   const std::int16_t deal = game.deal ? *game.deal : discards(clock());
   if (game.resumed) {
@@ -60,7 +65,7 @@ int start(timesource clock, const settings& game) {
     return 0;
   }
   for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
-  const std::int32_t rounds = playguts(game.resumed ? game.resumed->rounds : 0);
+  const std::int32_t rounds = playguts(game.resumed ? game.resumed->rounds : 0, {game.odds});
   audience().leaves(farewell(player[1], rounds, deal));
   return 0;
 }

@@ -16,6 +16,9 @@ inline constexpr std::int32_t startingmoney = 5000;
 inline constexpr std::int16_t ante = 5;
 // The cards each player is dealt; staying in takes one more.
 inline constexpr std::int16_t cardsdealt = 5;
+// The places a game can start at in the random sequence, each a deal of its
+// own: the clock picks one, or the player names it.
+inline constexpr std::int16_t startingplaces = 5003;
 
 // The pauses of a round: after the first table, after each
 // computer player's decision, before "Another card", after a computer player

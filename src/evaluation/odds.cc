@@ -12,6 +12,7 @@
 
 #include "cards/rules.h"
 #include "evaluation/analyze.h"
+#include "evaluation/judgement.h"
 #include "evaluation/rankpatterns.h"
 #include "evaluation/showdown.h"
 
@@ -21,9 +22,9 @@ namespace {
 using namespace rules;
 
 constexpr std::int16_t cardsindeck = 52;
-// However unlikely the choices seen, the deals end after this many tries
-// for each deal asked for.
-constexpr std::int32_t triesperdeal = 1000;
+// However unlikely the choices seen, the samples end after this many tries
+// for each sample asked for.
+constexpr std::int32_t triespersample = 1000;
 
 // SplitMix64: small, quick and good enough for dealing.
 class generator {
@@ -38,8 +39,8 @@ class generator {
     z ^= z >> 31;
     return static_cast<std::uint32_t>(((z >> 32) * n) >> 32);
   }
-  // True on so many draws out of the rules' draws.
-  bool drawn(std::int16_t outof) { return below(rules::draws) < static_cast<std::uint32_t>(outof); }
+  // A computer player's draw, 0 to draws - 1.
+  std::int16_t draw() { return static_cast<std::int16_t>(below(rules::draws)); }
 
  private:
   std::uint64_t state_;
@@ -107,22 +108,16 @@ class userhands {
   std::array<hand, 15 * 4 + 5> hands_{};
 };
 
-// A hand its rule always keeps in: too strong to fold, or holding enough
-// wild cards.
-bool keepsin(const hand& h) {
-  return h.analysis > foldsupto || h.wildcount >= keepsinwithwilds;
-}
-
-// Whether the seat's rule, with its own draw, makes the choice seen. The
-// draw comes first: when it alone settles the choice (a seen stay that the
-// draw keeps in, or a seen fold that it keeps in and so refuses), the hand
-// need not be analysed yet.
+// Whether the seat's judgement, with its own draw, makes the choice seen.
+// The draw comes first: when it keeps in whatever the hand, it alone
+// settles the choice, and the hand need not be analysed yet. It is counted
+// from the top, as the estimate has always drawn it, so that a sight keeps
+// its figures.
 bool agrees(hand& h, rankpatterns& ranks, bool stayed, generator& g) {
-  const bool foldsifweak = g.drawn(foldingdraws);
-  if (stayed && !foldsifweak) return true;
-  if (!stayed && !foldsifweak) return false;
+  const auto drawn = static_cast<std::int16_t>(draws - 1 - g.draw());
+  if (!foldingdraw(drawn)) return stayed;
   ranks.analyze(h);
-  return keepsin(h) == stayed;
+  return folds(h.analysis, h.wildcount, drawn) != stayed;
 }
 
 // One deal of the hidden hands that agrees with every choice seen.
@@ -156,7 +151,8 @@ bool userwins(const userhands& users, rankpatterns& ranks, seats& sitting, unsee
   sitting[1] = users.with(deck.deal(g));
   if (lone(sitting)) {
     for (std::int16_t s = 2; s <= players; ++s) {
-      if (sitting[s].analysis < comesbackfrom || !g.drawn(comingbackdraws)) continue;
+      const std::int16_t code = sitting[s].analysis;
+      if (!comebackisdrawn(true, code) || !comesback(true, code, g.draw())) continue;
       sitting[s].playing = 1;
       deck.dealto(sitting[s], g);
     }
@@ -176,7 +172,7 @@ bool userwins(const userhands& users, rankpatterns& ranks, seats& sitting, unsee
 
 }  // namespace
 
-odds estimate(const sight& seen, std::int32_t deals, std::uint64_t seed) {
+odds estimate(const sight& seen, std::int32_t samples, std::uint64_t seed) {
   generator g(seed);
   unseen deck(seen.cards);
   const userhands users(seen, deck);
@@ -184,14 +180,14 @@ odds estimate(const sight& seen, std::int32_t deals, std::uint64_t seed) {
   seats sitting{};
   std::int32_t wins = 0;
   odds result;
-  const std::int64_t tries = std::int64_t{deals} * triesperdeal;
-  for (std::int64_t t = 0; t < tries && result.deals < deals; ++t) {
+  const std::int64_t tries = std::int64_t{samples} * triespersample;
+  for (std::int64_t t = 0; t < tries && result.samples < samples; ++t) {
     if (!dealhidden(seen, ranks, sitting, deck, g)) continue;
-    ++result.deals;
+    ++result.samples;
     wins += userwins(users, ranks, sitting, deck, g) ? 1 : 0;
   }
-  if (result.deals == 0) return result;
-  result.chance = static_cast<double>(wins) / result.deals;
+  if (result.samples == 0) return result;
+  result.chance = static_cast<double>(wins) / result.samples;
   result.percent = static_cast<std::int16_t>(std::lround(100 * result.chance));
   result.worth = std::llround((2 * result.chance - 1) * static_cast<double>(seen.pot));
   return result;

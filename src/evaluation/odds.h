@@ -26,22 +26,23 @@ struct sight {
 };
 
 struct odds {
-  double chance = 0;         // the share of the deals that the user wins
+  double chance = 0;         // the share of the samples that the user wins
   std::int16_t percent = 0;  // chance as a whole percentage, 0 to 100
   // (2 chance - 1) x pot: what staying in wins or loses on average, in whole
   // dollars; folding costs nothing more.
   std::int64_t worth = 0;
-  std::int32_t deals = 0;  // the deals that counted
+  std::int32_t samples = 0;  // the deals of the hidden hands that counted
 };
 
-// Enough deals for a 95 % margin of one percentage point at even odds.
-inline constexpr std::int32_t oddsdeals = 10'000;
+// Enough samples for a 95 % margin of one percentage point at even odds.
+inline constexpr std::int32_t oddssamples = 10'000;
 
-// The estimate from those deals, drawn from a generator of its own started
-// at seed: the same sight always gets the same answer, and the game's own
-// random sequence is never touched. However unlikely the choices seen, the
-// tries are bounded: a sight that few deals or none agree with ends with
-// the deals found (deals 0: chance, percent and worth 0).
-odds estimate(const sight& seen, std::int32_t deals = oddsdeals, std::uint64_t seed = 1);
+// The estimate from that many samples, deals of the hidden hands drawn from
+// a generator of its own started at seed: the same sight always gets the
+// same answer, and the game's own random sequence is never touched.
+// However unlikely the choices seen, the tries are bounded: a sight that few
+// deals or none agree with ends with the samples found (samples 0: chance,
+// percent and worth 0).
+odds estimate(const sight& seen, std::int32_t samples = oddssamples, std::uint64_t seed = 1);
 
 }  // namespace guts

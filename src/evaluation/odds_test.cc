@@ -45,7 +45,7 @@ TEST(Odds, KnownPositions) {
   };
   for (const known& k : cases) {
     const odds o = estimate(sightof(k.cards, k.r, k.stayed), 2000);
-    EXPECT_EQ(o.deals, 2000) << k.what;
+    EXPECT_EQ(o.samples, 2000) << k.what;
     EXPECT_EQ(o.percent, k.percent) << k.what;
     EXPECT_EQ(o.worth, k.worth) << k.what;
   }
@@ -58,10 +58,34 @@ TEST(Odds, RepeatsItselfAndWorthFollowsChance) {
   const odds a = estimate(seen);
   const odds b = estimate(seen);
   EXPECT_EQ(a.chance, b.chance);
-  EXPECT_EQ(a.deals, oddsdeals);
+  EXPECT_EQ(a.samples, oddssamples);
   EXPECT_GT(a.chance, 0.0);
   EXPECT_LT(a.chance, 1.0);
   EXPECT_EQ(a.worth, std::llround((2 * a.chance - 1) * 1000));
+}
+
+// The figures of fixed sights and seeds, as the estimate has always given
+// them: a change to how it draws or to the rule it applies moves them.
+TEST(Odds, FixedSeedsKeepTheirFigures) {
+  struct figures {
+    std::string_view cards;
+    std::array<bool, 4> stayed;
+    std::uint64_t seed;
+    std::int32_t wins;
+  };
+  const figures cases[] = {
+      {"9h 7d 5c 4s 3h", allfolded, 1, 911},
+      {"9h 7d 5c 4s 3h", allfolded, 7, 966},
+      {"Kc Qc Qh 9d 6s", {true, false, true, false}, 1, 597},
+      {"Kc Qc Qh 9d 6s", {true, false, true, false}, 7, 610},
+      {"Ah Ad 9c 7s 4h", allstayed, 1, 318},
+      {"Jh Jd 8c 6s 2h", {false, true, false, false}, 3, 861},
+  };
+  for (const figures& f : cases) {
+    const odds o = estimate(sightof(f.cards, rule::game, f.stayed), 2000, f.seed);
+    EXPECT_EQ(o.samples, 2000) << f.cards;
+    EXPECT_EQ(std::lround(o.chance * o.samples), f.wins) << f.cards << " seed " << f.seed;
+  }
 }
 
 }  // namespace

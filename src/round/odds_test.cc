@@ -115,7 +115,7 @@ TEST_F(PlayedOdds, AgreesWithRoundsPlayedOut) {
     const double reference = playedout(seen, rounds);
     const odds o = estimate(seen);
     const double margin =
-        4 * std::sqrt(reference * (1 - reference) * (1.0 / rounds + 1.0 / oddsdeals));
+        4 * std::sqrt(reference * (1 - reference) * (1.0 / rounds + 1.0 / oddssamples));
     EXPECT_NEAR(o.chance, reference, margin) << seen.cards.cards[1].value;
   }
 }

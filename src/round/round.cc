@@ -46,7 +46,6 @@ bool answer(char& given) {
   audience().answered({&given, 1});
   return true;
 }
-bool oddstold = false;
 
 }  // namespace
 
@@ -85,12 +84,6 @@ void computerdecisions() {
   }
 }
 
-bool tellodds(bool on) {
-  const bool old = oddstold;
-  oddstold = on;
-  return old;
-}
-
 sight seen() {
   sight s;
   for (std::int16_t c = 1; c <= player[1].count; ++c) {
@@ -103,8 +96,8 @@ sight seen() {
   return s;
 }
 
-bool userdecision() {
-  if (oddstold) audience().weighed(estimate(seen()));
+bool userdecision(extras told) {
+  if (told.odds) audience().weighed(estimate(seen()));
   ask(question::card, cardpause);
   char tempch = 0;
   if (!answer(tempch)) return false;
@@ -190,12 +183,12 @@ bool anotherhand(char& again) {
   return answer(again);
 }
 
-bool playround(char& again) {
+bool playround(char& again, extras told) {
   resetround();
   anteanddeal();
   firsttable();
   computerdecisions();
-  if (!userdecision()) return false;
+  if (!userdecision(told)) return false;
   comeback();
   showdown();
   announce();
@@ -213,14 +206,14 @@ std::int32_t roundnumber() {
   return rounds;
 }
 
-std::int32_t playguts(std::int32_t played) {
+std::int32_t playguts(std::int32_t played, extras told) {
   // The first round is always played.
   char again = ' ';
   rounds = played;
   audience().seated(played);
   while (again != 'n' && again != 'N') {
     ++rounds;
-    if (!playround(again)) break;
+    if (!playround(again, told)) break;
   }
   return rounds;
 }

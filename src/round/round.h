@@ -10,17 +10,22 @@
 
 namespace guts {
 
+// What a round tells beyond the game itself.
+struct extras {
+  bool odds = false;  // the odds of staying in, at "Another card"
+};
+
 // Plays rounds until the user declines another hand or the input ends; the
 // number of rounds begun, the one the input ended in included, counted on
 // from the rounds a game kept had played.
-std::int32_t playguts(std::int32_t played = 0);
+std::int32_t playguts(std::int32_t played = 0, extras told = {});
 
 // The number of the round in play, from 1.
 std::int32_t roundnumber();
 
 // Plays one round; again receives the answer to "Another hand?". False when
 // the input ended before the round was over, or the watcher ended the game.
-bool playround(char& again);
+bool playround(char& again, extras told = {});
 
 // Who watches whole games round by round, as the web edition does to keep
 // the game after each round and tests do to see it: the watcher is called
@@ -31,9 +36,6 @@ bool playround(char& again);
 using roundwatcher = bool (*)();
 roundwatcher setroundwatcher(roundwatcher w);
 
-// Whether the user is told the odds of staying in at "Another card"; off
-// until asked for. Returns what it was.
-bool tellodds(bool on);
 // What the user can see at "Another card": the odds' only input.
 sight seen();
 
@@ -46,8 +48,8 @@ void firsttable();
 // Each computer seat folds or takes a sixth card.
 void computerdecisions();
 // The user stays in with a sixth card on "y" or "Y", its hand analysed
-// again with it, and folds otherwise.
-bool userdecision();
+// again with it, and folds otherwise; told the odds first when asked for.
+bool userdecision(extras told = {});
 // The number of seats still in.
 std::int16_t seatsin();
 // With one seat left in, folded computer seats holding three of a kind or

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cards/random.h"
+#include "cards/rules.h"
 #include "platform/console.h"
 
 namespace guts {
@@ -127,7 +128,7 @@ std::string encode(const kept& k) {
          ",\"fast\":" + (k.fast ? "true" : "false") + "}";
 }
 
-std::optional<kept> decode(std::string_view text, std::int16_t deals) {
+std::optional<kept> decode(std::string_view text) {
   if (text.size() > kept::longest) return std::nullopt;
   kept k;
   cursor c{text};
@@ -148,7 +149,7 @@ std::optional<kept> decode(std::string_view text, std::int16_t deals) {
   c.literal(",\"random\":");
   k.random = c.within<std::uint32_t>();
   c.literal(",\"deal\":");
-  k.deal = static_cast<std::int16_t>(c.number(0, deals - 1));
+  k.deal = static_cast<std::int16_t>(c.number(0, rules::startingplaces - 1));
   c.literal(",\"glyphs\":");
   const std::optional<glyphset> glyphs = glyphsetnamed(c.string(16));
   c.literal(",\"fast\":");

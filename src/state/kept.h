@@ -45,8 +45,8 @@ void restore(const kept& k);
 // not printable ASCII, and the quote and backslash, as \u00XX.
 std::string encode(const kept& k);
 
-// The kept game of a text that encode wrote, of a deal below deals; none for
-// any other text.
-std::optional<kept> decode(std::string_view text, std::int16_t deals);
+// The kept game of a text that encode wrote, of a deal of the rules'
+// starting places; none for any other text.
+std::optional<kept> decode(std::string_view text);
 
 }  // namespace guts

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr std::int16_t deals = 5003;
+constexpr std::int16_t startingplaces = 5003;
 
 // A game after three rounds, as the page keeps it.
 const std::string ann =
@@ -33,7 +33,7 @@ TEST(Kept, TextRoundTripsEveryByteOfTheNameAndTheEndsOfTheCounts) {
   k.pot = std::numeric_limits<std::uint32_t>::max();
   k.rounds = std::numeric_limits<std::int32_t>::max() - 1;
   k.random = 0;
-  k.deal = deals - 1;
+  k.deal = startingplaces - 1;
   k.glyphs = glyphset::cp437;
   k.fast = true;
   const std::string text = encode(k);
@@ -41,7 +41,7 @@ TEST(Kept, TextRoundTripsEveryByteOfTheNameAndTheEndsOfTheCounts) {
   EXPECT_NE(text.find(R"("name":"a\u0022\u005c\u007f\u00c3\u00ab\u0001\u0000\u00ff")"),
             std::string::npos)
       << text;
-  const std::optional<kept> back = decode(text, deals);
+  const std::optional<kept> back = decode(text);
   ASSERT_TRUE(back) << text;
   EXPECT_EQ(back->named(), name);
   EXPECT_EQ(back->money, k.money);
@@ -55,7 +55,7 @@ TEST(Kept, TextRoundTripsEveryByteOfTheNameAndTheEndsOfTheCounts) {
 }
 
 TEST(Kept, TakesTheTextAsWritten) {
-  const std::optional<kept> k = decode(ann, deals);
+  const std::optional<kept> k = decode(ann);
   ASSERT_TRUE(k);
   EXPECT_EQ(k->named(), "Ann");
   EXPECT_EQ(k->money[1], 5020);
@@ -68,7 +68,7 @@ TEST(Kept, TakesTheTextAsWritten) {
 // Every way a kept text may be cut short, or not be what the page wrote.
 TEST(Kept, RefusesEveryTextItDidNotWrite) {
   for (std::size_t n = 0; n < ann.size(); ++n)
-    EXPECT_FALSE(decode(ann.substr(0, n), deals)) << ann.substr(0, n);
+    EXPECT_FALSE(decode(ann.substr(0, n))) << ann.substr(0, n);
   const auto with = [](std::string_view from, std::string_view to) {
     std::string text = ann;
     const std::size_t at = text.find(from);
@@ -110,8 +110,8 @@ TEST(Kept, RefusesEveryTextItDidNotWrite) {
       "null",
       std::string(600, ' '),
   };
-  for (const std::string& text : refused) EXPECT_FALSE(decode(text, deals)) << text;
-  EXPECT_TRUE(decode(with(R"("Ann")", R"("Ann4567890123456789")"), deals));
+  for (const std::string& text : refused) EXPECT_FALSE(decode(text)) << text;
+  EXPECT_TRUE(decode(with(R"("Ann")", R"("Ann4567890123456789")")));
 }
 
 // The game in play kept and put back: the same money, pot and name, and the
@@ -127,7 +127,7 @@ TEST(Kept, PutsBackTheGameAsItWasTaken) {
   player[1].rename("Other");
   for (std::int16_t s = 1; s <= players; ++s) player[s].money = 0;
   pot = 0;
-  const std::optional<kept> back = decode(encode(k), deals);
+  const std::optional<kept> back = decode(encode(k));
   ASSERT_TRUE(back);
   restore(*back);
   EXPECT_EQ(player[1].named(), "Zoe");

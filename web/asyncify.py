@@ -14,9 +14,12 @@ Fails, naming what differs and printing the list to put in web/asyncify.txt,
 when those functions are not the list's; also when the list names one that
 the module lacks (a rename) or that ASYNCIFY_ADVISE did not take.
 
-    asyncify.py SOURCEDIR
+    asyncify.py SOURCEDIR [BUILDDIR]
 
-Builds the web edition first (scripts/web build), as the browser test does.
+The web build runs it after each link of the module, on its own build
+folder, so that a list that does not hold fails the build. Without BUILDDIR
+it builds the web edition first (scripts/web build), as the browser test
+does, and checks build/web.
 """
 import os
 import re
@@ -136,9 +139,14 @@ def waiting(calls, indirect, tabled, seeds):
 
 def main():
     source = sys.argv[1]
-    build = os.path.join(source, 'build', 'web')
-    subprocess.run([os.path.join(source, 'scripts', 'web'), 'build'], check=True,
-                   stdout=subprocess.DEVNULL)
+    if len(sys.argv) > 2:
+        build = sys.argv[2]
+    else:
+        build = os.path.join(source, 'build', 'web')
+        built = subprocess.run([os.path.join(source, 'scripts', 'web'), 'build'],
+                               capture_output=True, text=True)
+        if built.returncode != 0:
+            sys.exit('the web build failed:\n' + built.stdout + built.stderr)
     # Emscripten's JavaScript tools find their modules there, as the web
     # preset has it.
     os.environ.setdefault('NODE_PATH', '/usr/share/nodejs')
@@ -172,8 +180,10 @@ def main():
             problems.append(f'not taken by ASYNCIFY_ONLY: {name}')
     print(f'waits: {", ".join(sorted(seeds))}; {len(found)} functions can be on the stack')
     if not problems:
-        for name in found:
-            print('  ' + name)
+        # The build says the count alone; the test names them too.
+        if len(sys.argv) <= 2:
+            for name in found:
+                print('  ' + name)
         return 0
     print(f'{listfile} does not match the module:')
     for p in problems:
