@@ -108,9 +108,8 @@ TEST(Query, SwitchesAreOneOrZero) {
   EXPECT_EQ(read({std::nullopt, std::nullopt, std::nullopt, "2"}).problem,
             "odds must be 1 or 0, not '2'");
   // Shown as every value the game names: what is not printable text as ?.
-  EXPECT_EQ(
-      fromquery({std::nullopt, "1\x1b[2J\xff", std::nullopt, std::nullopt}, defaults()).problem,
-      "fast must be 1 or 0, not '1?[2J?'");
+  EXPECT_EQ(read({std::nullopt, "1\x1b[2J\xff", std::nullopt, std::nullopt}).problem,
+            "fast must be 1 or 0, not '1?[2J?'");
 }
 
 // The address names the options it gives, and the game reads only the
