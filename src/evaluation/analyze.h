@@ -14,7 +14,7 @@ namespace guts {
 // in the hand, and returns the code. The cards themselves come back as they
 // were. A hand whose suits cannot matter is found from its ranks alone, as
 // an earlier hand of the same ranks was (rankpatterns.h): the same result,
-// several times quicker.
+// about twice as quick.
 std::int16_t analyze(hand& h, wilds wild);
 
 // The same, always stage by stage from the cards: what every remembered

@@ -17,9 +17,9 @@ namespace guts {
 
 class rankpatterns {
  public:
-  // A table of 2^placesbits places, 16 bytes each: 2^15 (512 KiB) holds
-  // nearly every pattern of five and six cards without one taking
-  // another's place.
+  // A table of 2^placesbits places, 16 bytes each: 2^15 (512 KiB) keeps
+  // most of the 24,570 patterns of five and six cards; a pattern whose
+  // place another took is analysed in full again.
   explicit rankpatterns(const wilds& wild, int placesbits = 15);
 
   // As analyze: the code, the key cards and the wild-card count recorded in
