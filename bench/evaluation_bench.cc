@@ -1,5 +1,7 @@
 // The cost of one hand analysis over every five-card hand and over a fixed
-// sample of six-card hands, and of ranking a table of five at the showdown.
+// sample of six-card hands, as the game analyses them (a hand whose suits
+// cannot matter read from the rank-pattern table) and stage by stage, and
+// of ranking a table of five at the showdown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,7 +71,13 @@ wilds gamerule() {
   return w;
 }
 
-void fivecards(benchmark::State& state) {
+using analysis = std::int16_t (*)(hand&, const wilds&);
+
+std::int16_t asthegame(hand& h, const wilds& wild) {
+  return analyze(h, wild);
+}
+
+void fiveby(benchmark::State& state, analysis analyse) {
   static const std::array<std::vector<cardnumbers<5>>, 2> all = {everyfive(false), everyfive(true)};
   const auto& hands = all[static_cast<std::size_t>(state.range(0))];
   const wilds rule = gamerule();
@@ -77,11 +85,38 @@ void fivecards(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     load(h, hands[next].data(), 5);
-    benchmark::DoNotOptimize(analyze(h, rule));
+    benchmark::DoNotOptimize(analyse(h, rule));
     if (++next == hands.size()) next = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void sixby(benchmark::State& state, analysis analyse) {
+  static const std::vector<cardnumbers<6>> hands = sixsample(1'000'000);
+  const wilds rule = gamerule();
+  hand h;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    load(h, hands[next].data(), 6);
+    benchmark::DoNotOptimize(analyse(h, rule));
+    if (++next == hands.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void fivecards(benchmark::State& state) {
+  fiveby(state, asthegame);
+}
+void sixcards(benchmark::State& state) {
+  sixby(state, asthegame);
+}
+void fivecardsinfull(benchmark::State& state) {
+  fiveby(state, analyzefully);
+}
+void sixcardsinfull(benchmark::State& state) {
+  sixby(state, analyzefully);
+}
+
 // One run analyses every hand once.
 BENCHMARK(fivecards)
     ->ArgName("highestfirst")
@@ -89,20 +124,10 @@ BENCHMARK(fivecards)
     ->Arg(1)
     ->Iterations(2'598'960)
     ->Repetitions(3);
-
-void sixcards(benchmark::State& state) {
-  static const std::vector<cardnumbers<6>> hands = sixsample(1'000'000);
-  const wilds rule = gamerule();
-  hand h;
-  std::size_t next = 0;
-  for (auto _ : state) {
-    load(h, hands[next].data(), 6);
-    benchmark::DoNotOptimize(analyze(h, rule));
-    if (++next == hands.size()) next = 0;
-  }
-  state.SetItemsProcessed(state.iterations());
-}
 BENCHMARK(sixcards)->Iterations(1'000'000)->Repetitions(3);
+// Highest first, as the game holds a hand.
+BENCHMARK(fivecardsinfull)->ArgName("highestfirst")->Arg(1)->Iterations(2'598'960)->Repetitions(3);
+BENCHMARK(sixcardsinfull)->Iterations(1'000'000)->Repetitions(3);
 
 // Tables of five seats, each seat with five or six cards.
 void showdown(benchmark::State& state) {

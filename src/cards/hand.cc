@@ -20,8 +20,10 @@ std::string_view hand::named() const {
 
 void hand::arrange() {
   // An insertion sort: only a strictly lower value before a higher one
-  // moves, so the sort is stable, and a hand is short.
+  // moves, so the sort is stable, and a hand is short. A card already in
+  // its place, as most of a dealt hand's are, is only compared.
   for (std::int16_t x = 2; x <= count; ++x) {
+    if (cards[x - 1].value >= cards[x].value) continue;
     const card c = cards[x];
     std::int16_t p = x;
     for (; p > 1 && cards[p - 1].value < c.value; --p) cards[p] = cards[p - 1];

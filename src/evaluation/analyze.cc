@@ -7,6 +7,7 @@
 #include <array>
 
 #include "cards/category.h"
+#include "evaluation/rankpatterns.h"
 
 namespace guts {
 namespace {
@@ -94,9 +95,16 @@ void setwildsaside(work& a, const wilds& wild) {
   a.h.wildcount = a.wildcards;
 }
 
-std::int16_t countsuit(const work& a, std::int16_t suit) {
-  std::int16_t y = 0;
-  for (std::int16_t p = 1; p <= a.natural(); ++p) y += a.cards[p].suit == suit;
+// The natural cards of each suit, by suit, counted in one pass: looking for
+// a flush moves no card.
+using suitcounts = std::array<std::int16_t, static_cast<std::size_t>(lastsuit) + 1>;
+
+suitcounts countsuits(const work& a) {
+  suitcounts y{};
+  for (std::int16_t p = 1; p <= a.natural(); ++p) {
+    const auto s = static_cast<std::size_t>(a.cards[p].suit);
+    if (s < y.size()) ++y[s];  // suit 0, a rank only, is counted and never read
+  }
   return y;
 }
 
@@ -135,8 +143,9 @@ void fillflush(work& a) {
 
 // Every suit that reaches five with the wild cards starts the list afresh.
 void findflush(work& a) {
+  const suitcounts suits = countsuits(a);
   for (std::int16_t s = firstsuit; s <= lastsuit; ++s) {
-    if (countsuit(a, s) + a.wildcards < five) continue;
+    if (suits[s] + a.wildcards < five) continue;
     if (a.code() < flush) a.setcode(flush);
     keysofsuit(a, s);
     scanstraightflush(a);
@@ -144,11 +153,12 @@ void findflush(work& a) {
   }
 }
 
-// The natural cards from w on with the value of the card at w.
+// The natural cards from w on with the value of the card at w: sorted, they
+// stand together.
 std::int16_t equalfrom(const work& a, std::int16_t w) {
-  std::int16_t k = 0;
-  for (std::int16_t p = w; p <= a.natural(); ++p) k += a.value(p) == a.value(w);
-  return k;
+  std::int16_t p = w;
+  while (p <= a.natural() && a.value(p) == a.value(w)) ++p;
+  return static_cast<std::int16_t>(p - w);
 }
 
 // The group's value, then the natural cards outside it, highest first.
@@ -219,9 +229,13 @@ bool setaces(work& a, std::int16_t from, std::int16_t to) {
 
 // Natural cards at first..last, with the wild cards filling the gaps.
 bool formsstraight(const work& a, std::int16_t first, std::int16_t last) {
-  int z = 0;  // pairs of equal cards: three equal cards make three
-  for (std::int16_t x = first; x < last; ++x) {
-    for (std::int16_t y = x + 1; y <= last; ++y) z += a.value(x) == a.value(y);
+  // Pairs of equal cards: three equal cards make three. Sorted, a card
+  // equals the run of cards just before it.
+  int z = 0;
+  int run = 0;
+  for (std::int16_t y = first + 1; y <= last; ++y) {
+    run = a.value(y) == a.value(y - 1) ? run + 1 : 0;
+    z += run;
   }
   const int span = a.value(first) - a.value(last) + 1;
   const int d = last - first + 1 - z;
@@ -291,9 +305,35 @@ void finish(work& a) {
   copycards(a.h.acards, a.h);
 }
 
+// What the game's hands were found to be, by rank pattern, for each setting
+// of the lowest cards' rule: made at the first analysis under it, and kept
+// for the run. 8,192 places (128 KiB) keep most of a game's hands; a hand
+// whose place another pattern took is analysed in full again.
+constexpr int gameplacesbits = 13;
+
+rankpatterns& remembered(bool lowestwild) {
+  if (!lowestwild) {
+    static rankpatterns none(wilds{}, gameplacesbits);
+    return none;
+  }
+  static rankpatterns lowest = [] {
+    wilds rule;
+    rule.loweston();
+    return rankpatterns(rule, gameplacesbits);
+  }();
+  return lowest;
+}
+
 }  // namespace
 
 std::int16_t analyze(hand& h, wilds wild) {
+  if (wild.count > 0) return analyzefully(h, wild);
+  // The cards as found, which the table does not record.
+  copycards(h, h.acards);
+  return remembered(wild.lowest() == 1).analyze(h);
+}
+
+std::int16_t analyzefully(hand& h, const wilds& wild) {
   keepcards(h);
   work a(h);
   setwildsaside(a, wild);

@@ -83,6 +83,8 @@ const example examples[] = {
     {"Kh Kd Kc 7s 7h", rule::lowoff, fullhouse, {13, 7}, 0},
     {"Ah 5d 4c 3s 2h", rule::lowoff, straight, {5, 5, 4, 3, 2, 1}, 0},
     {"Kh 9d 7c 6s 5h", rule::lowoff, highcard, {13, 9, 7, 6, 5}, 0},
+    // Three equal cards count as three pairs: no straight runs through them.
+    {"9h 8d 7c 7s 7h 6h 5d", rule::lowoff, threekind, {7, 9, 8, 6, 5}, 0},
     {"Kh 9d 2c 2s 5h", rule::twos, threekind, {13, 9, 5}, 2},
     {"Kh 9d 2c 2s 5h", rule::twoslow, fourkind, {13, 9}, 3},
     // Four wild cards make each natural card five of a kind, the last one

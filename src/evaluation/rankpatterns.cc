@@ -7,7 +7,6 @@
 namespace guts {
 namespace {
 
-constexpr int placesbits = 15;  // 32,768 places, 256 KiB
 constexpr std::int16_t five = 5;
 // Where the word of what was found keeps what: four bits of code, three of
 // wild-card count and of key-card count, then the key cards, four bits each.
@@ -37,12 +36,13 @@ std::uint64_t patternof(const hand& h, const wilds& wild, std::int16_t longest) 
 
 }  // namespace
 
-rankpatterns::rankpatterns(const wilds& wild) : wild_(wild), found_(std::size_t{1} << placesbits) {}
+rankpatterns::rankpatterns(const wilds& wild, int placesbits)
+    : wild_(wild), shift_(64 - placesbits), found_(std::size_t{1} << placesbits) {}
 
 std::int16_t rankpatterns::analyze(hand& h) {
   const std::uint64_t pattern = patternof(h, wild_, longest);
-  if (pattern == 0) return guts::analyze(h, wild_);
-  auto& [known, f] = found_[(pattern * 0x9E3779B97F4A7C15u) >> (64 - placesbits)];
+  if (pattern == 0) return analyzefully(h, wild_);
+  auto& [known, f] = found_[(pattern * 0x9E3779B97F4A7C15u) >> shift_];
   if (known == pattern) {
     h.analysis = static_cast<std::int16_t>(f >> codeshift & 15);
     h.wildcount = static_cast<std::int16_t>(f >> wildshift & 7);
@@ -51,7 +51,7 @@ std::int16_t rankpatterns::analyze(hand& h) {
       h.alist.cards[p] = card{static_cast<std::int16_t>(f >> (keyshift + 4 * (p - 1)) & 15), 0, 1};
     return h.analysis;
   }
-  guts::analyze(h, wild_);
+  analyzefully(h, wild_);
   if (h.alist.count > longest) return h.analysis;
   known = pattern;
   f = found{static_cast<std::uint16_t>(h.analysis)} << codeshift |

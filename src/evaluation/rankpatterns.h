@@ -17,11 +17,14 @@ namespace guts {
 
 class rankpatterns {
  public:
-  explicit rankpatterns(const wilds& wild);
+  // A table of 2^placesbits places, 16 bytes each: 2^15 (512 KiB) keeps
+  // most of the 24,570 patterns of five and six cards; a pattern whose
+  // place another took is analysed in full again.
+  explicit rankpatterns(const wilds& wild, int placesbits = 15);
 
   // As analyze: the code, the key cards and the wild-card count recorded in
   // the hand, and the code returned; the cards stay as they were. Unlike
-  // analyze, the cards as found (acards) are not recorded.
+  // analyze, a remembered analysis records no cards as found (acards).
   std::int16_t analyze(hand& h);
 
  private:
@@ -31,6 +34,7 @@ class rankpatterns {
   // values. Beside it its pattern, 0 while nothing is remembered there.
   using found = std::uint64_t;
   wilds wild_;
+  int shift_;  // the bits of a pattern's hash dropped to leave its place
   std::vector<std::pair<std::uint64_t, found>> found_;
 };
 

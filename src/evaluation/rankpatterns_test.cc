@@ -13,11 +13,13 @@
 namespace guts {
 namespace {
 
-// Card numbers 0 to 51: value 2 + c / 4, suit 1 + c % 4.
+// Card numbers 0 to 51: value 2 + c / 4, suit 1 + c % 4; the faces
+// alternate up and down, to be seen kept.
 hand handof(const std::uint8_t* c, int n) {
   hand h;
   for (int p = 0; p < n; ++p)
-    h.add(static_cast<std::int16_t>(2 + c[p] / 4), static_cast<std::int16_t>(1 + c[p] % 4), 1);
+    h.add(static_cast<std::int16_t>(2 + c[p] / 4), static_cast<std::int16_t>(1 + c[p] % 4),
+          static_cast<std::int16_t>(p % 2));
   return h;
 }
 
@@ -28,22 +30,45 @@ std::string named(const hand& h) {
   return s;
 }
 
-// The remembered analysis of the hand against a full one: false, with the
-// hand named, where they differ.
-bool agrees(rankpatterns& remembered, const hand& dealt, const wilds& wild) {
-  hand full = dealt;
-  hand quick = dealt;
-  analyze(full, wild);
-  remembered.analyze(quick);
+// Whether two analyses of the same cards found the same: the code, the
+// wild-card count and the key cards, and the cards left as they were dealt.
+bool same(const hand& full, const hand& quick, const hand& dealt) {
   bool same = full.analysis == quick.analysis && full.wildcount == quick.wildcount &&
               full.alist.count == quick.alist.count;
   for (std::int16_t p = 1; same && p <= full.alist.count; ++p)
-    same = full.alist.cards[p].value == quick.alist.cards[p].value;
+    same = full.alist.cards[p].value == quick.alist.cards[p].value &&
+           quick.alist.cards[p].suit == 0 && quick.alist.cards[p].faceup == 1;
+  same = same && quick.count == dealt.count;
   for (std::int16_t p = 1; same && p <= dealt.count; ++p)
-    same = quick.cards[p].compare(dealt.cards[p]) == 0;
-  EXPECT_TRUE(same) << named(dealt) << (wild.lowest() ? "lowest wild" : "") << " wild group "
-                    << wild.count;
+    same = quick.cards[p].compare(dealt.cards[p]) == 0 &&
+           quick.cards[p].faceup == dealt.cards[p].faceup;
   return same;
+}
+
+// The cards as found, which the game's analysis records and the odds' table
+// does not: every card as dealt, face and all.
+bool foundasdealt(const hand& h, const hand& dealt) {
+  bool same = h.acards.count == dealt.count;
+  for (std::int16_t p = 1; same && p <= dealt.count; ++p)
+    same = h.acards.cards[p].compare(dealt.cards[p]) == 0 &&
+           h.acards.cards[p].faceup == dealt.cards[p].faceup;
+  return same;
+}
+
+// The remembered analysis of the hand, and the game's, against a full one:
+// false, with the hand named, where they differ.
+bool agrees(rankpatterns& remembered, const hand& dealt, const wilds& wild) {
+  hand full = dealt;
+  hand quick = dealt;
+  hand game = dealt;
+  analyzefully(full, wild);
+  remembered.analyze(quick);
+  analyze(game, wild);
+  const bool agree =
+      same(full, quick, dealt) && same(full, game, dealt) && foundasdealt(game, dealt);
+  EXPECT_TRUE(agree) << named(dealt) << (wild.lowest() ? "lowest wild" : "") << " wild group "
+                     << wild.count;
+  return agree;
 }
 
 std::array<wilds, 3> rules() {
@@ -55,7 +80,8 @@ std::array<wilds, 3> rules() {
 }
 
 // Random hands of five and six cards, each rule with a memory of its own
-// that fills as it goes: the same answers as a full analysis.
+// that fills as it goes, and the game's analysis, whose memory lasts the
+// run: the same answers as a full analysis.
 TEST(RankPatterns, AgreeWithTheAnalysisOnRandomHands) {
   std::mt19937 gen(29);
   for (const wilds& wild : rules()) {
@@ -70,7 +96,8 @@ TEST(RankPatterns, AgreeWithTheAnalysisOnRandomHands) {
   }
 }
 
-// Every hand of five and of six cards under the game's rule.
+// Every hand of five and of six cards under the game's rule, through the
+// odds' table and the game's analysis.
 TEST(Exhaustive, RankPatternsAgreeWithTheAnalysisOnEveryHand) {
   const wilds wild = rules()[0];
   rankpatterns remembered(wild);

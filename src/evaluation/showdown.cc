@@ -1,6 +1,7 @@
 #include "evaluation/showdown.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "evaluation/analyze.h"
 
@@ -8,17 +9,21 @@ namespace guts {
 
 namespace {
 
-using placedseats = std::array<bool, byseat>;
+// Seats as bits: seat s is 1 << s.
+using seatset = std::uint16_t;
+static_assert(players < 16, "a seat is a bit of a seatset");
 
-// Whether seat s beats seat t, asked once for each ordered pair: placing the
-// seats one by one would otherwise ask again for every candidate at every
-// place.
-using beatings = std::array<std::array<bool, byseat>, byseat>;
+// The seats that beat seat s, for each s: each ordered pair is asked once,
+// where placing the seats one by one would ask again for every candidate at
+// every place.
+using beatings = std::array<seatset, byseat>;
 
 beatings whobeats(const seats& hands) {
   beatings b{};
   for (std::int16_t s = 1; s <= players; ++s) {
-    for (std::int16_t t = 1; t <= players; ++t) b[s][t] = s != t && beats(hands[s], hands[t]);
+    for (std::int16_t t = 1; t <= players; ++t) {
+      if (s != t && beats(hands[s], hands[t])) b[t] = static_cast<seatset>(b[t] | 1u << s);
+    }
   }
   return b;
 }
@@ -26,12 +31,9 @@ beatings whobeats(const seats& hands) {
 // The lowest seat not yet placed that no other seat not yet placed beats.
 // Beating is transitive (a longer list only ever adds places to compare), so
 // among any seats one such seat always exists.
-std::int16_t nextbest(const placedseats& placed, const beatings& beaten) {
+std::int16_t nextbest(seatset unplaced, const beatings& beaten) {
   for (std::int16_t s = 1; s <= players; ++s) {
-    if (placed[s]) continue;
-    bool lost = false;
-    for (std::int16_t t = 1; t <= players && !lost; ++t) lost = !placed[t] && beaten[t][s];
-    if (!lost) return s;
+    if ((unplaced >> s & 1u) != 0 && (beaten[s] & unplaced) == 0) return s;
   }
   return 0;
 }
@@ -54,10 +56,10 @@ void rankhands(const seats& hands, showdownorder& into) {
   // that ties with two others stand between them the wrong way round, as a
   // sort of neighbours would when "equal" is not transitive.
   const beatings beaten = whobeats(hands);
-  placedseats placed{};
+  auto unplaced = static_cast<seatset>((1u << (players + 1)) - 2);  // seats 1 to players
   for (std::int16_t p = 1; p <= players; ++p) {
-    into[p] = nextbest(placed, beaten);
-    placed[into[p]] = true;
+    into[p] = nextbest(unplaced, beaten);
+    unplaced = static_cast<seatset>(unplaced & ~(1u << into[p]));
   }
 }
 
