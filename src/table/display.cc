@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cards/rules.h"
+#include "evaluation/analyze.h"
 #include "platform/tty.h"
 #include "state/game.h"
 #include "table/description.h"
@@ -88,7 +89,10 @@ void drawstatus(std::int16_t seat) {
   result(player[seat]);
 }
 
-void drawtable() {
+// The whole table from the game's state on a cleared screen: every seat's
+// name, money and cards as they lie, "Folded" where a seat is out, the user's
+// hand analysed again for its description, and the pot.
+void drawhands() {
   tty::tableshown(belowline);
   gameout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
@@ -98,6 +102,8 @@ void drawtable() {
   }
   drawnameline(1);
   drawcards(1);
+  // A copy of the wild-card rule: the game's own is never changed here.
+  analyze(player[1], wild);
   drawstatus(1);
   locate(potcolumn, potline);
   gameout << yellow << '$' << lightcyan << pot;
@@ -181,7 +187,7 @@ void display::newround() {
 }
 
 void display::dealt() {
-  drawtable();
+  drawhands();
 }
 
 void display::staysin(std::int16_t seat) {
@@ -202,7 +208,7 @@ void display::comesback(std::int16_t seat, std::int16_t) {
 }
 
 void display::showdown() {
-  drawtable();
+  drawhands();
 }
 
 void display::wins(std::int16_t seat, const settlement&) {

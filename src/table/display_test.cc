@@ -112,6 +112,18 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
 }
 
+// The table describes the user's hand from the cards it holds, analysed as
+// it is drawn, whatever an earlier analysis left.
+TEST_F(Display, DrawHandsAnalysesTheUsersHand) {
+  seat();
+  give(1, "Kc Qc Qh Qd Td", 1);
+  player[1].analysis = 0;
+  capture out;
+  display().dealt();
+  EXPECT_NE(out.take().find(at(25, 18) + white + "Four of a kind - Q  "), std::string::npos);
+  EXPECT_EQ(player[1].analysis, 8);
+}
+
 TEST_F(Display, TheFarewellSumsUpTheGame) {
   struct summed {
     std::int32_t money, rounds;
