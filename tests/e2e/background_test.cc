@@ -46,8 +46,8 @@ TEST(Background, EveryCellOfTheTableIsBlackAtEveryTurnOfTheGame) {
   t.type("y");
   onblackat(t, 22, std::string(cardprompt) + "y");
   // The notice of a window too small, and the table once it has grown.
-  t.resize(20, 70);
-  onblackat(t, 1, "guts needs 80x24 or larger; the window is 70x20.");
+  t.resize(19, 70);
+  onblackat(t, 1, "guts needs 40x20 or larger; the window is 70x19.");
   t.resize(30, 100);
   ASSERT_TRUE(t.waituntil([&] { return t.row(22) == std::string(cardprompt) + "y"; }))
       << t.screen();
@@ -80,20 +80,20 @@ TEST(Background, TheSizeNoticeIsLightGrayOnBlack) {
     argv.insert(argv.end(), m.args.begin(), m.args.end());
     std::vector<std::string> environment = fakedclock(pinnedtime);
     environment.insert(environment.end(), m.environment.begin(), m.environment.end());
-    terminal t(20, 70);
+    terminal t(19, 70);
     t.start(argv, environment);
-    const std::string notice = "guts needs 80x24 or larger; the window is ";
+    const std::string notice = "guts needs 40x20 or larger; the window is ";
     auto noticed = [&](const char* size) {
       return t.waituntil([&] {
         return t.row(1) == notice + size && t.at(1, 1).colour == m.colour &&
                t.at(1, 1).background == m.background;
       });
     };
-    EXPECT_TRUE(noticed("70x20.")) << look(t, 1);
+    EXPECT_TRUE(noticed("70x19.")) << look(t, 1);
     t.resize(25, 80);
     ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
-    t.resize(20, 60);
-    EXPECT_TRUE(noticed("60x20.")) << look(t, 1);
+    t.resize(19, 60);
+    EXPECT_TRUE(noticed("60x19.")) << look(t, 1);
     t.signal(SIGTERM);
     EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
   }
