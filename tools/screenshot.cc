@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: screenshot FILE [COLUMNS ROWS]\n";
     return 2;
   }
-  const int columns = argc == 4 ? std::atoi(argv[2]) : 80, height = argc == 4 ? std::atoi(argv[3]) : 25;
+  const int columns = argc == 4 ? std::atoi(argv[2]) : 80,
+            height = argc == 4 ? std::atoi(argv[3]) : 25;
   const rows at = columns >= 80 && height >= 24 ? wide : compact;
   terminal t(height, columns);
   // The slower of the pinned clocks: a start delayed by a busy machine

@@ -7,10 +7,10 @@
 
 #include "cards/rules.h"
 #include "evaluation/analyze.h"
+#include "platform/lineeditor.h"
 #include "platform/tty.h"
 #include "state/game.h"
 #include "table/description.h"
-#include "platform/lineeditor.h"
 #include "terminal/anscolor.h"
 #include "terminal/cells.h"
 #include "terminal/output.h"
@@ -142,8 +142,9 @@ asking questionplace(const places& p, question q, std::string_view offer) {
       return {p.handline, std::string(handquestion) + ' '};
     case question::kept:
       // Below the line that offers the game kept.
-      return {static_cast<std::int16_t>(1 + wrapped(offer, static_cast<std::size_t>(p.wrap)).size()),
-              std::string(keptquestion) + ' '};
+      return {
+          static_cast<std::int16_t>(1 + wrapped(offer, static_cast<std::size_t>(p.wrap)).size()),
+          std::string(keptquestion) + ' '};
   }
   return {1, {}};
 }

@@ -78,11 +78,38 @@ struct places {
 };
 
 inline constexpr places wideplaces = {
-    {0, nameline(1), nameline(2), nameline(3), nameline(4), nameline(5)},
-    0, statuscolumn, potline, potcolumn, oddsline, messageline, promptline, closingline, belowline,
-    tablecolumns, 0, 11, false};
+    .namelines = {0, nameline(1), nameline(2), nameline(3), nameline(4), nameline(5)},
+    .statusbelow = 0,
+    .statuscolumn = statuscolumn,
+    .potline = potline,
+    .potcolumn = potcolumn,
+    .oddsline = oddsline,
+    .messageline = messageline,
+    .promptline = promptline,
+    .handline = closingline,
+    .belowline = belowline,
+    .columns = tablecolumns,
+    .wrap = 0,
+    .comebackblanks = 11,
+    .wholenames = false,
+};
 inline constexpr places compactplaces = {
-    {0, 13, 1, 4, 7, 10}, 2, 1, 8, 28, 16, 18, 19, 19, 20, compactcolumns, compactcolumns, 8, true};
+    .namelines = {0, 13, 1, 4, 7, 10},
+    .statusbelow = 2,
+    .statuscolumn = 1,
+    .potline = 8,
+    .potcolumn = 28,
+    .oddsline = 16,
+    .messageline = 18,
+    .promptline = 19,
+    .handline = 19,
+    .belowline = compactrows,
+    .columns = compactcolumns,
+    .wrap = compactcolumns,
+    // "Sam will keep him honest." and eight blanks cover Englebert's.
+    .comebackblanks = 8,
+    .wholenames = true,
+};
 
 // The layout for a window of that size; the wide one where the size is not
 // known, as through a pipe.

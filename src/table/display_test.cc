@@ -136,15 +136,18 @@ TEST_F(Display, DrawHandsAnalysesTheUsersHand) {
 class screen {
  public:
   screen(int rows, int columns)
-      : columns_(columns), cells_(static_cast<std::size_t>(rows),
-                                  std::vector<std::string>(static_cast<std::size_t>(columns), " ")) {}
+      : columns_(columns),
+        cells_(static_cast<std::size_t>(rows),
+               std::vector<std::string>(static_cast<std::size_t>(columns), " ")) {}
 
   void write(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const char c = bytes[i];
       if (c == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
         std::size_t end = i + 2;
-        while (end < bytes.size() && (std::isdigit(bytes[end]) || bytes[end] == ';' || bytes[end] == '?')) ++end;
+        while (end < bytes.size() &&
+               (std::isdigit(bytes[end]) || bytes[end] == ';' || bytes[end] == '?'))
+          ++end;
         control(bytes.substr(i + 2, end - i - 2), bytes[end]);
         i = end;
       } else if ((static_cast<unsigned char>(c) & 0xc0) == 0x80) {
@@ -173,8 +176,12 @@ class screen {
     if (final == 'H') {
       // No parameters: the top left.
       const std::size_t semicolon = parameters.find(';');
-      row_ = semicolon == std::string_view::npos ? 1 : std::stoi(std::string(parameters.substr(0, semicolon)));
-      column_ = semicolon == std::string_view::npos ? 1 : std::stoi(std::string(parameters.substr(semicolon + 1)));
+      row_ = semicolon == std::string_view::npos
+                 ? 1
+                 : std::stoi(std::string(parameters.substr(0, semicolon)));
+      column_ = semicolon == std::string_view::npos
+                    ? 1
+                    : std::stoi(std::string(parameters.substr(semicolon + 1)));
     } else if (final == 'J') {
       for (auto& r : cells_) std::fill(r.begin(), r.end(), " ");
     } else if (final == 'K') {
@@ -260,7 +267,8 @@ TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
 // A game kept is offered within the columns, its question on the row after.
 TEST_F(Display, TheCompactOfferWrapsAtBlanks) {
   kept k;
-  k.name = {'B', 'a', 'r', 't', 'h', 'o', 'l', 'o', 'm', 'e', 'w', '-', 'J', 'o', 'h', 'n', 's', 'o', '1'};
+  k.name = {'B', 'a', 'r', 't', 'h', 'o', 'l', 'o', 'm', 'e',
+            'w', '-', 'J', 'o', 'h', 'n', 's', 'o', '1'};
   k.namelength = 19;
   k.money[1] = INT32_MIN;
   k.rounds = INT32_MAX;
@@ -275,7 +283,8 @@ TEST_F(Display, TheCompactOfferWrapsAtBlanks) {
   EXPECT_EQ(shown.beyond, 0);
   std::string offer;
   int row = 1;
-  for (; !shown.row(row).starts_with(keptquestion); ++row) offer += (row > 1 ? " " : "") + shown.row(row);
+  for (; !shown.row(row).starts_with(keptquestion); ++row)
+    offer += (row > 1 ? " " : "") + shown.row(row);
   EXPECT_EQ(offer, keptline(k));
   EXPECT_GT(row, 2);
   EXPECT_EQ(shown.row(row), keptquestion);

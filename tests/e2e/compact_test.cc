@@ -170,7 +170,8 @@ TEST_P(Windows, DrawTheCompactTable) {
   EXPECT_EQ(t.cursor(), std::make_pair(19, 22));
   // Each comeback wipes out the tail of the one before within the columns.
   if (w.answer == "y") {
-    const std::regex comeback("\x1b\\[18;1H\x1b\\[[0-9;]*mEnglebert will keep him honest\\. {8}\x1b");
+    const std::regex comeback(
+        "\x1b\\[18;1H\x1b\\[[0-9;]*mEnglebert will keep him honest\\. {8}\x1b");
     EXPECT_TRUE(std::regex_search(t.transcript(), comeback));
   }
   t.type("n\r");
@@ -191,20 +192,33 @@ INSTANTIATE_TEST_SUITE_P(
              (info.param.answer == "y" ? "" : "Redeal");
     });
 
+// Interrupted at a question, the game leaves the cursor on the row below
+// the compact table, whatever the window's height.
+TEST(Compact, AnInterruptedGameLeavesTheCursorBelowTheTable) {
+  terminal t(30, 50);
+  t.start({GUTS_BINARY, "--deal", "58"}, fakedclock(pinnedtime));
+  ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
+  t.type("Ann\r");
+  ASSERT_TRUE(t.waitforrow(19, cardprompt)) << t.screen();
+  t.type("\x03");
+  EXPECT_EQ(t.waitexit(), 128 + SIGINT);
+  EXPECT_EQ(t.cursor(), std::make_pair(20, 1));
+}
+
 // Each place of the wide table and where the compact one has it: row and
 // column in each, and its length.
 struct place {
   int widerow, widecolumn, compactrow, compactcolumn, length;
 };
 constexpr place places[] = {
-    {1, 1, 1, 1, 10},   {2, 1, 2, 1, 20},   {1, 25, 3, 1, 6},   // Sam
-    {5, 1, 4, 1, 10},   {6, 1, 5, 1, 20},   {5, 25, 6, 1, 6},   // Fred
-    {9, 1, 7, 1, 10},   {10, 1, 8, 1, 20},  {9, 25, 9, 1, 6},   // Joe
-    {13, 1, 10, 1, 16}, {14, 1, 11, 1, 20}, {13, 25, 12, 1, 6}, // Englebert
-    {18, 1, 13, 1, 10}, {19, 1, 14, 1, 20}, {18, 25, 15, 1, 8}, // Ann
-    {10, 50, 8, 28, 3},                                         // the pot
-    {20, 1, 16, 1, 38},                                         // the odds
-    {22, 1, 19, 1, 23},                                         // the question and "yx"
+    {1, 1, 1, 1, 10},   {2, 1, 2, 1, 20},   {1, 25, 3, 1, 6},    // Sam
+    {5, 1, 4, 1, 10},   {6, 1, 5, 1, 20},   {5, 25, 6, 1, 6},    // Fred
+    {9, 1, 7, 1, 10},   {10, 1, 8, 1, 20},  {9, 25, 9, 1, 6},    // Joe
+    {13, 1, 10, 1, 16}, {14, 1, 11, 1, 20}, {13, 25, 12, 1, 6},  // Englebert
+    {18, 1, 13, 1, 10}, {19, 1, 14, 1, 20}, {18, 25, 15, 1, 8},  // Ann
+    {10, 50, 8, 28, 3},                                          // the pot
+    {20, 1, 16, 1, 38},                                          // the odds
+    {22, 1, 19, 1, 23},                                          // the question and "yx"
 };
 
 // The table's places as they look in a window.
@@ -286,8 +300,7 @@ TEST(Compact, AResizeDuringAPauseRedrawsWhatTheRoundHasShown) {
   t.resize(25, 80);
   ASSERT_TRUE(t.waituntil([&] {
     return t.row(21).ends_with(" will keep him honest.") &&
-           t.row(20).starts_with("Staying in wins") &&
-           t.row(22) == std::string(cardprompt) + "y";
+           t.row(20).starts_with("Staying in wins") && t.row(22) == std::string(cardprompt) + "y";
   })) << t.screen();
   EXPECT_EQ(t.row(1), "Sam  $4995              Folded") << t.screen();
   t.resize(20, 40);
