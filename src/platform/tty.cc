@@ -421,7 +421,8 @@ bool catchup() {
     screen.replay();
     return true;
   }
-  // Drawn anew, with the cursor hidden: shown again where a question waits.
+  // Drawn anew, with the cursor hidden: shown again where a question waits,
+  // in the same write.
   if (echoing) gameout << showcursor;
   gameout.flush();
   return true;

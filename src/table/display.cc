@@ -321,7 +321,6 @@ bool display::relayout(tty::size window) {
   gameout << hidecursor << lightgray << clearscr;
   if (tabled_) drawtable();
   for (const shown& s : since_) draw(s);
-  gameout.flush();
   return true;
 }
 

@@ -211,7 +211,8 @@ class display final : public view {
   void leaves(std::string_view summary) override;
 
   // Draws the screen anew in the layout of a window of that size, when it
-  // is not the one drawn; false when the screen is drawn in it already.
+  // is not the one drawn, into the output without flushing it; false when
+  // the screen is drawn in it already.
   bool relayout(tty::size window);
   layout drawnin() const { return shape_; }
 

@@ -145,14 +145,14 @@ class screen {
       const char c = bytes[i];
       if (c == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
         std::size_t end = i + 2;
-        while (end < bytes.size() &&
-               (std::isdigit(bytes[end]) || bytes[end] == ';' || bytes[end] == '?'))
+        while (end + 1 < bytes.size() &&
+               (std::isdigit(bytes[end]) != 0 || bytes[end] == ';' || bytes[end] == '?'))
           ++end;
         control(bytes.substr(i + 2, end - i - 2), bytes[end]);
         i = end;
       } else if ((static_cast<unsigned char>(c) & 0xc0) == 0x80) {
-        if (column_ > 1 && column_ - 1 <= columns_) cell(row_, column_ - 1) += c;
-      } else if (column_ > columns_) {
+        if (inside(row_, column_ - 1)) cell(row_, column_ - 1) += c;
+      } else if (!inside(row_, column_)) {
         ++beyond;
       } else {
         cell(row_, column_++) = std::string(1, c);
@@ -169,6 +169,9 @@ class screen {
   int beyond = 0;
 
  private:
+  bool inside(int r, int c) const {
+    return r >= 1 && c >= 1 && r <= static_cast<int>(cells_.size()) && c <= columns_;
+  }
   std::string& cell(int r, int c) {
     return cells_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
   }
@@ -185,7 +188,7 @@ class screen {
     } else if (final == 'J') {
       for (auto& r : cells_) std::fill(r.begin(), r.end(), " ");
     } else if (final == 'K') {
-      for (int c = column_; c <= columns_; ++c) cell(row_, c) = " ";
+      for (int c = column_; inside(row_, c); ++c) cell(row_, c) = " ";
     }
   }
 
@@ -243,6 +246,10 @@ TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
   // and the answer as read in its field.
   EXPECT_TRUE(d.relayout({tablecolumns, tablerows}));
   EXPECT_FALSE(d.relayout({100, 30}));
+  screen wide(tablerows, tablecolumns);
+  wide.write(out.take());
+  EXPECT_EQ(wide.beyond, 0);
+  EXPECT_EQ(wide.row(22), " Another card (y,N)? y");
   EXPECT_TRUE(d.relayout({79, 23}));
   screen again(compactrows, compactcolumns);
   again.write(out.take());

@@ -253,20 +253,20 @@ TEST(Compact, AResizeAcrossEightyColumnsAtAQuestionRedrawsInTheOtherLayout) {
 
   t.resize(20, 40);
   ASSERT_TRUE(t.waituntil([&] {
-    return t.row(19) == std::string(cardprompt) + "yx" && t.cursor() == std::make_pair(19, 24);
+    return t.row(19) == std::string(cardprompt) + "yx" && t.cursor() == std::make_pair(19, 24) &&
+           t.cursorvisible();
   })) << t.screen();
   EXPECT_EQ(placeslook(t, false), wide);
   EXPECT_EQ(t.row(17), "-$2 against folding.");
-  EXPECT_TRUE(t.cursorvisible());
 
   t.type("\x1a");
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
   t.resize(30, 100);
   t.show("fg\r\nguts\r\n");
   t.signal(SIGCONT);
-  ASSERT_TRUE(t.waituntil([&] { return widelook(t) == before && t.cursor() == cursor; }))
-      << t.screen();
-  EXPECT_TRUE(t.cursorvisible());
+  ASSERT_TRUE(t.waituntil([&] {
+    return widelook(t) == before && t.cursor() == cursor && t.cursorvisible();
+  })) << t.screen();
   t.type("\x7f\r");
   ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
   EXPECT_EQ(t.text(18, 25, 8), "Straight") << t.screen();
