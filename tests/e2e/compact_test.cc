@@ -140,6 +140,7 @@ struct window {
   std::string answer;
   const std::vector<std::string>* question;
   const std::vector<std::string>* showdown;
+  int ground = 0;  // the background's palette index; -1 the terminal's own
 };
 
 void PrintTo(const window& w, std::ostream* os) {
@@ -150,7 +151,8 @@ class Windows : public ::testing::TestWithParam<window> {};
 
 // At the question and at the showdown: every seat whole, its cards as they
 // lie, the odds wrapped at a blank, the messages, the question with the
-// cursor in its field, nothing beyond column 40 and every cell on black.
+// cursor in its field, nothing beyond column 40 and every cell on black, or
+// on the terminal's own background when asked.
 TEST_P(Windows, DrawTheCompactTable) {
   const window& w = GetParam();
   terminal t(w.rows, w.columns);
@@ -163,7 +165,7 @@ TEST_P(Windows, DrawTheCompactTable) {
   EXPECT_EQ(rowsof(t), compact(*w.question, w.rows));
   EXPECT_EQ(t.cursor(), std::make_pair(19, 22));
   for (int r = 1; r <= 19; ++r)
-    for (int c = 1; c <= 40; ++c) EXPECT_EQ(t.at(r, c).background, 0) << r << ',' << c;
+    for (int c = 1; c <= 40; ++c) EXPECT_EQ(t.at(r, c).background, w.ground) << r << ',' << c;
   t.type(w.answer + "\r");
   ASSERT_TRUE(t.waitforrow(19, handprompt)) << t.screen();
   EXPECT_EQ(rowsof(t), compact(*w.showdown, w.rows));
@@ -182,23 +184,26 @@ const std::vector<std::string> showingall = {"--deal", "58", "-g", "ascii", "--o
 
 INSTANTIATE_TEST_SUITE_P(
     Compact, Windows,
-    ::testing::Values(window{20, 40, showingall, "y", &deal58question, &deal58showdown},
-                      window{24, 40, showingall, "y", &deal58question, &deal58showdown},
-                      window{30, 50, showingall, "y", &deal58question, &deal58showdown},
-                      window{23, 79, showingall, "y", &deal58question, &deal58showdown},
-                      window{20, 40, {"--deal", "25"}, "n", &deal25question, &deal25showdown}),
+    ::testing::Values(
+        window{20, 40, showingall, "y", &deal58question, &deal58showdown},
+        window{24, 40, showingall, "y", &deal58question, &deal58showdown},
+        window{30, 50, showingall, "y", &deal58question, &deal58showdown},
+        window{23, 79, showingall, "y", &deal58question, &deal58showdown},
+        window{
+            20, 40, {"--deal", "25", "-b", "terminal"}, "n", &deal25question, &deal25showdown, -1}),
     [](const auto& info) {
       return std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows) +
              (info.param.answer == "y" ? "" : "Redeal");
     });
 
 // Interrupted at a question, the game leaves the cursor on the row below
-// the compact table, whatever the window's height.
+// the table it shows, whatever the window's height: below the compact one
+// after a resize from the wide one.
 TEST(Compact, AnInterruptedGameLeavesTheCursorBelowTheTable) {
-  terminal t(30, 50);
+  terminal t(25, 80);
   t.start({GUTS_BINARY, "--deal", "58"}, fakedclock(pinnedtime));
-  ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
-  t.type("Ann\r");
+  seated(t);
+  t.resize(30, 50);
   ASSERT_TRUE(t.waitforrow(19, cardprompt)) << t.screen();
   t.type("\x03");
   EXPECT_EQ(t.waitexit(), 128 + SIGINT);
