@@ -119,12 +119,11 @@ std::vector<std::string_view> wrapped(std::string_view words, std::size_t width)
 }
 
 // Lines of words from a row on, each at its start.
-std::int16_t drawlines(const places& p, std::int16_t row, std::string_view words) {
+void drawlines(const places& p, std::int16_t row, std::string_view words) {
   for (std::string_view line : wrapped(words, static_cast<std::size_t>(p.wrap))) {
     locate(1, row++);
     gameout << line;
   }
-  return row;
 }
 
 // Where a question's answer shows: the field after its words.
