@@ -166,7 +166,13 @@ TEST_P(Windows, DrawTheCompactTable) {
   EXPECT_EQ(t.cursor(), std::make_pair(19, 22));
   for (int r = 1; r <= 19; ++r)
     for (int c = 1; c <= 40; ++c) EXPECT_EQ(t.at(r, c).background, w.ground) << r << ',' << c;
-  t.type(w.answer + "\r");
+  // A long line shows its end within the columns, the cursor in the last.
+  t.type(std::string(30, 'x'));
+  ASSERT_TRUE(t.waituntil([&] {
+    return t.row(19) == std::string(cardprompt) + std::string(18, 'x') &&
+           t.cursor() == std::make_pair(19, 40);
+  })) << t.screen();
+  t.type(std::string(30, '\x7f') + w.answer + "\r");
   ASSERT_TRUE(t.waitforrow(19, handprompt)) << t.screen();
   EXPECT_EQ(rowsof(t), compact(*w.showdown, w.rows));
   EXPECT_EQ(t.cursor(), std::make_pair(19, 22));
@@ -263,6 +269,14 @@ TEST(Compact, AResizeAcrossEightyColumnsAtAQuestionRedrawsInTheOtherLayout) {
   })) << t.screen();
   EXPECT_EQ(placeslook(t, false), wide);
   EXPECT_EQ(t.row(17), "-$2 against folding.");
+  // The field ends at the compact table's last column.
+  t.type(std::string(20, 'z'));
+  ASSERT_TRUE(t.waituntil([&] {
+    return t.row(19) == std::string(cardprompt) + std::string(18, 'z') &&
+           t.cursor() == std::make_pair(19, 40);
+  })) << t.screen();
+  t.type(std::string(20, '\x7f'));
+  ASSERT_TRUE(t.waitforrow(19, std::string(cardprompt) + "yx")) << t.screen();
 
   t.type("\x1a");
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
