@@ -67,7 +67,10 @@ class keyboard {
       const std::ptrdiff_t n = tty::readkeys(keys.data(), keys.size());
       if (n == 0) return !(ended_ = true);
       if (n < 0) {
-        editor_.redraw();
+        // The screen may have been drawn anew in another layout, the
+        // question elsewhere: the field follows it.
+        where_ = tty::fieldhere();
+        editor_.moveto(where_);
         continue;
       }
       keys_.assign(keys.data(), static_cast<std::size_t>(n));

@@ -165,4 +165,9 @@ void lineeditor::redraw() {
   shown_ = !text_.empty();
 }
 
+void lineeditor::moveto(field where) {
+  where_ = where;
+  redraw();
+}
+
 }  // namespace guts

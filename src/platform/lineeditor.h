@@ -71,6 +71,9 @@ class lineeditor {
   // Draws the field again, as after the screen was redrawn; an empty field
   // that showed nothing is left alone.
   void redraw();
+  // The same in another place, as after the screen was drawn anew in
+  // another layout.
+  void moveto(field where);
   // The bytes that draw the field with its text.
   std::string drawing() const;
 

@@ -50,6 +50,8 @@ constexpr std::string_view freshline = "\r\n";
 // What the screen needs, as the table says.
 size needed;
 sizenotice notice = nullptr;
+redrawer anew = nullptr;
+std::int16_t width = 0;  // the columns laid out; needed's until told
 
 void writeall(std::string_view s) {
   guts::writeall(STDOUT_FILENO, s);
@@ -392,7 +394,7 @@ editkeys linekeys() {
 
 field fieldhere() {
   const screencopy::position p = screen.cursor();
-  return fieldtoedge(p.row, p.column, needed.columns);
+  return fieldtoedge(p.row, p.column, width > 0 ? width : needed.columns);
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room) {
@@ -428,7 +430,14 @@ bool catchup() {
   // Until the window holds the screen again.
   untilfits(needed.columns, needed.rows, shownotice);
   redraw = 0;
-  screen.replay();
+  if (anew == nullptr || !anew(windowsize())) {
+    screen.replay();
+    return true;
+  }
+  // Drawn anew, with the cursor hidden: shown again where a question waits,
+  // in the same write.
+  if (echoing) gameout << showcursor;
+  gameout.flush();
   return true;
 }
 
@@ -444,14 +453,20 @@ void waitforsize(std::int16_t columns, std::int16_t rows) {
 }
 
 void tableshown(std::int16_t row) {
-  if (tabledrawn) return;
+  // A handler reads the row: none comes while it changes.
+  const signalblock held(handled());
   belowtable = cursorto(1, row);
   tabledrawn = 1;
 }
 
-void fitting(size window, sizenotice line) {
+void fitting(size window, sizenotice line, redrawer redraw) {
   needed = window;
   notice = line;
+  anew = redraw;
+}
+
+void laidout(std::int16_t columns) {
+  width = columns;
 }
 
 }  // namespace guts::tty

@@ -68,18 +68,28 @@ void waitforsize(std::int16_t columns, std::int16_t rows);
 
 // Tells the signal handlers that the screen holds a table from now on, even
 // one half drawn, so that an interrupted game leaves the cursor at the start
-// of that row below it rather than on the line after the cursor. The first
-// call's row stands.
+// of that row below it rather than on the line after the cursor. The last
+// call's row stands: a table drawn in another layout ends on another row.
 void tableshown(std::int16_t row);
 
 // What a redraw needs to know of the screen: the smallest window it fits in,
-// and the notice, in its colours, that says so while the window is smaller.
+// the notice, in its colours, that says so while the window is smaller, and
+// what draws the screen anew for a window it was not laid out for: true when
+// it did, false when the screen as drawn suits the window and is written
+// again as it was.
 using sizenotice = std::string (*)(size window);
-void fitting(size needed, sizenotice notice);
+using redrawer = bool (*)(size window);
+void fitting(size needed, sizenotice notice, redrawer redraw = nullptr);
+
+// The columns the screen is laid out in, where a field at the cursor ends:
+// the smallest window's until told otherwise.
+void laidout(std::int16_t columns);
 
 // Redraws the screen if the window was resized or the game continued since
 // the last redraw; while the window is too small, shows the notice alone
-// and waits until it has grown. True when it redrew.
+// and waits until it has grown. The screen is drawn anew where its layout
+// does not suit the window, else written again as it was. True when it
+// redrew.
 bool catchup();
 
 // Whether the game reads the keys of a terminal itself, through readkeys,
@@ -87,7 +97,8 @@ bool catchup();
 bool editing();
 // The terminal's own keys for erasing and ending a line.
 editkeys linekeys();
-// The field that starts at the cursor and ends at the screen's right edge.
+// The field that starts at the cursor and ends at the right edge of the
+// screen as laid out.
 field fieldhere();
 // Waits for keys and reads those there are into the buffer: their count; 0
 // at the end of the input; -1 when the screen was redrawn meanwhile, and

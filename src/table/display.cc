@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cards/rules.h"
+#include "evaluation/analyze.h"
+#include "platform/lineeditor.h"
 #include "platform/tty.h"
 #include "state/game.h"
 #include "table/description.h"
 #include "table/money.h"
 #include "terminal/anscolor.h"
+#include "terminal/cells.h"
 #include "terminal/output.h"
 #include "terminal/printable.h"
 
@@ -17,11 +21,6 @@ namespace guts {
 namespace {
 
 constexpr std::string_view beforemoney = "  $";
-
-void drawnameline(std::int16_t seat) {
-  locate(1, nameline(seat));
-  gameout << yellow << namelinetext(player[seat]);
-}
 
 // Money after so many rounds, and its change since the start: "$4,855 after
 // 12 rounds (-145)". Appended piece by piece: g++ 12 takes "literal" + a
@@ -71,8 +70,8 @@ std::string_view noticecolours() {
 // The notice that names a window too small for the table, broken to the
 // window's width.
 std::string sizenotice(tty::size s) {
-  const std::string words = "guts needs " + std::to_string(tablecolumns) + 'x' +
-                            std::to_string(tablerows) + " or larger; the window is " +
+  const std::string words = "guts needs " + std::to_string(compactcolumns) + 'x' +
+                            std::to_string(compactrows) + " or larger; the window is " +
                             std::to_string(s.columns) + 'x' + std::to_string(s.rows) + '.';
   return std::string(noticecolours()) + brokenat(words, s.columns);
 }
@@ -81,56 +80,135 @@ std::string sizenotice(tty::size s) {
 // grown. True when it waited.
 bool fitwindow() {
   const tty::size s = tty::windowsize();
-  if (tty::fits(s, tablecolumns, tablerows)) return false;
+  if (tty::fits(s, compactcolumns, compactrows)) return false;
   gameout << sizenotice(s);
   gameout.flush();
-  tty::waitforsize(tablecolumns, tablerows);
+  tty::waitforsize(compactcolumns, compactrows);
   return true;
 }
 
-// What ends a table drawing: two line feeds, which leave the cursor on row
-// 25. On a terminal a move there instead, which a window of 24 rows stops at
-// its bottom row, and which never scrolls the table up, not even when the
-// screen is redrawn in a window smaller than the one it was drawn in.
-std::string closing() {
+// What ends a table drawing: two line feeds, which leave the cursor two rows
+// below the closing line. On a terminal a move there instead, which a window
+// of one row fewer stops at its bottom row, and which never scrolls the
+// table up, not even when the screen is redrawn in a window smaller than the
+// one it was drawn in.
+std::string closing(const places& p) {
   if (tty::windowsize().rows == 0) return "\n\n";
-  return std::string(cursorto(1, closingline + 2).text());
-}
-
-void tomessageline() {
-  locate(1, messageline);
+  return std::string(cursorto(1, static_cast<std::int16_t>(p.handline + 2)).text());
 }
 
 void drawclear() {
   gameout << clearscr;
 }
 
-void drawcards(std::int16_t seat) {
-  locate(1, cardline(seat));
-  player[seat].draw();
+std::int16_t statusline(const places& p, std::int16_t seat) {
+  return static_cast<std::int16_t>(p.namelines[seat] + p.statusbelow);
 }
 
-void drawstatus(std::int16_t seat) {
-  locate(statuscolumn, nameline(seat));
-  gameout << white;
-  result(player[seat]);
-}
-
-void drawtable() {
-  tty::tableshown(belowline);
-  gameout << clearscr;
-  for (std::int16_t s = 2; s <= players; ++s) {
-    drawnameline(s);
-    drawcards(s);
-    if (player[s].playing == 0) drawstatus(s);
+void drawnameline(const places& p, std::int16_t seat, const hand& h) {
+  locate(1, p.namelines[seat]);
+  gameout << yellow;
+  if (p.wholenames) {
+    gameout << shownname(h) << beforemoney << h.money;
+  } else {
+    gameout << namelinetext(h);
   }
-  drawnameline(1);
-  drawcards(1);
-  drawstatus(1);
-  locate(potcolumn, potline);
-  gameout << yellow << '$' << lightcyan << pot;
-  locate(1, closingline);
-  gameout << lightgray << closing();
+}
+
+void drawcards(const places& p, std::int16_t seat, const hand& h) {
+  locate(1, static_cast<std::int16_t>(p.namelines[seat] + 1));
+  h.draw();
+}
+
+void drawstatus(const places& p, std::int16_t seat, const hand& h) {
+  locate(p.statuscolumn, statusline(p, seat));
+  gameout << white;
+  result(h);
+}
+
+// Words in lines of at most so many columns, broken at blanks; a word wider
+// than that stands alone on its line. One line when width is 0.
+std::vector<std::string_view> wrapped(std::string_view words, std::size_t width) {
+  std::vector<std::string_view> lines;
+  while (width > 0 && cells(words) > width) {
+    std::size_t end = 0;
+    for (std::size_t blank = words.find(' '); blank != std::string_view::npos;
+         blank = words.find(' ', blank + 1)) {
+      if (cells(words.substr(0, blank)) > width) break;
+      end = blank;
+    }
+    if (end == 0) end = std::min(words.find(' '), words.size());
+    lines.push_back(words.substr(0, end));
+    words = end < words.size() ? words.substr(end + 1) : std::string_view();
+  }
+  lines.push_back(words);
+  return lines;
+}
+
+// Lines of words from a row on, each at its start.
+void drawlines(const places& p, std::int16_t row, std::string_view words) {
+  for (std::string_view line : wrapped(words, static_cast<std::size_t>(p.wrap))) {
+    locate(1, row++);
+    gameout << line;
+  }
+}
+
+// Where a question's answer shows: the field after its words.
+struct asking {
+  std::int16_t row;
+  std::string words;
+};
+asking questionplace(const places& p, question q, std::string_view offer) {
+  switch (q) {
+    case question::name:
+      return {1, std::string(namequestion) + ' '};
+    case question::card:
+      return {p.promptline, ' ' + std::string(cardquestion) + ' '};
+    case question::hand:
+      return {p.handline, std::string(handquestion) + ' '};
+    case question::kept:
+      // Below the line that offers the game kept.
+      return {
+          static_cast<std::int16_t>(1 + wrapped(offer, static_cast<std::size_t>(p.wrap)).size()),
+          std::string(keptquestion) + ' '};
+  }
+  return {1, {}};
+}
+
+void drawquestion(const places& p, question q, std::string_view offer) {
+  const asking a = questionplace(p, q, offer);
+  if (q == question::kept) locate(1, a.row);
+  // The card question has no colour of its own: it shows in the colour the
+  // last move left.
+  if (q == question::hand) gameout << yellow;
+  gameout << a.words;
+}
+
+// The answer as read, in the field where it was typed.
+void drawanswer(const places& p, question q, std::string_view answer, std::string_view offer) {
+  const asking a = questionplace(p, q, offer);
+  const auto column = static_cast<std::int16_t>(1 + cells(a.words));
+  gameout << drawfield(fieldtoedge(a.row, column, p.columns), answer);
+}
+
+// A thing to show: of a seat, its hand as it is now.
+shown thing(shown::kind what, std::int16_t seat = 0) {
+  shown s;
+  s.what = what;
+  s.seat = seat;
+  if (seat > 0) s.seen = player[seat];
+  return s;
+}
+shown asked(shown::kind what, question q) {
+  shown s = thing(what);
+  s.q = q;
+  return s;
+}
+
+display* drawing = nullptr;
+
+bool relayoutnow(tty::size window) {
+  return drawing != nullptr && drawing->relayout(window);
 }
 
 }  // namespace
@@ -164,95 +242,197 @@ std::string oddswords(const odds& o) {
          signeddollars(o.worth) + " against folding.";
 }
 
+layout layoutfor(tty::size window) {
+  const bool wide = window.columns == 0 || window.rows == 0 ||
+                    (window.columns >= tablecolumns && window.rows >= tablerows);
+  return wide ? layout::wide : layout::compact;
+}
+
+const places& placesof(layout l) {
+  return l == layout::wide ? wideplaces : compactplaces;
+}
+
 void display::opened() {
-  // A resize later on waits in the same way, with the same notice.
-  tty::fitting({tablecolumns, tablerows}, sizenotice);
+  // A resize later on waits in the same way, with the same notice, and
+  // draws the screen anew when the layout changes.
+  drawing = this;
+  tty::fitting({compactcolumns, compactrows}, sizenotice, relayoutnow);
   gameout << lightgray << clearscr;
   // Cleared again in the table's colour, which the notice's may not be.
   if (fitwindow()) gameout << lightgray << clearscr;
+  shape_ = layoutfor(tty::windowsize());
+  tty::laidout(where().columns);
+  forget();
 }
 
 void display::ready(question q) {
-  if (q == question::card) locate(1, promptline);
-  if (q == question::hand) locate(1, closingline);
+  show(asked(shown::kind::ready, q));
 }
 
 void display::ask(question q) {
-  switch (q) {
-    case question::name:
-      gameout << namequestion << ' ';
-      break;
-    case question::card:
-      // No colour of its own: the prompt shows in the colour the last move left.
-      gameout << ' ' << cardquestion << ' ';
-      break;
-    case question::hand:
-      gameout << yellow << handquestion << ' ';
-      break;
-    case question::kept:
-      // Below the line that offers the game kept.
-      locate(1, 2);
-      gameout << keptquestion << ' ';
-      break;
-  }
+  asking_ = q;
+  show(asked(shown::kind::asked, q));
+}
+
+void display::answered(std::string_view answer) {
+  shown s = asked(shown::kind::answer, asking_);
+  s.text = answer;
+  since_.push_back(s);
 }
 
 void display::offered(const kept& k) {
-  locate(1, 1);
-  gameout << keptline(k);
+  offer_ = keptline(k);
+  shown s = thing(shown::kind::offer);
+  s.text = offer_;
+  show(s);
 }
 
 void display::newround() {
+  forget();
   drawclear();
 }
 
 void display::dealt() {
-  drawtable();
+  drawhands();
 }
 
 void display::staysin(std::int16_t seat) {
   // The user's sixth card first shows at the showdown.
-  if (seat != 1) drawcards(seat);
+  if (seat != 1) show(thing(shown::kind::cards, seat));
 }
 
 void display::folds(std::int16_t seat) {
-  drawstatus(seat);
-  // The blanks wipe out the rest of the user's description.
-  if (seat == 1) gameout << std::string(27, ' ');
+  show(thing(seat == 1 ? shown::kind::userfold : shown::kind::status, seat));
 }
 
 void display::comesback(std::int16_t seat, std::int16_t) {
-  tomessageline();
-  // The blanks wipe out the tail of a message before it.
-  gameout << lightred << shownname(player[seat]) << comebackwords << std::string(11, ' ');
+  show(thing(shown::kind::comeback, seat));
 }
 
 void display::showdown() {
-  drawtable();
+  drawhands();
 }
 
 void display::wins(std::int16_t seat, const settlement&) {
   // The money shows on the next round's table.
-  tomessageline();
-  gameout << yellow << shownname(player[seat]) << winnerwords;
+  show(thing(shown::kind::winner, seat));
 }
 
 void display::redeal(std::uint32_t) {
-  tomessageline();
-  gameout << yellow << redealwords;
+  show(thing(shown::kind::redeal));
 }
 
 void display::weighed(const odds& o) {
-  locate(1, oddsline);
-  gameout << oddswords(o);
+  shown s = thing(shown::kind::odds);
+  s.weighed = o;
+  show(s);
 }
 
 void display::results() {
-  for (std::int16_t s = 2; s <= players; ++s) drawstatus(s);
+  for (std::int16_t s = 2; s <= players; ++s) show(thing(shown::kind::status, s));
 }
 
 void display::leaves(std::string_view summary) {
   tty::farewell(summary);
+}
+
+bool display::relayout(tty::size window) {
+  const layout l = layoutfor(window);
+  if (l == shape_) return false;
+  shape_ = l;
+  tty::laidout(where().columns);
+  // As a clear at the start; the cursor hidden as whenever the screen is cleared.
+  gameout << hidecursor << lightgray << clearscr;
+  if (tabled_) drawtable();
+  for (const shown& s : since_) draw(s);
+  return true;
+}
+
+void display::forget() {
+  tabled_ = false;
+  since_.clear();
+}
+
+void display::drawhands() {
+  // A copy of the wild-card rule: the game's own is never changed here.
+  analyze(player[1], wild);
+  forget();
+  for (std::int16_t s = 1; s <= players; ++s) seats_[s] = player[s];
+  pot_ = pot;
+  tabled_ = true;
+  drawtable();
+}
+
+// The whole table from the seats and the pot as they were drawn, on a
+// cleared screen: every seat's name, money and cards as they lie, "Folded"
+// where a seat is out, the user's description, and the pot.
+void display::drawtable() const {
+  const places& p = where();
+  tty::tableshown(p.belowline);
+  gameout << clearscr;
+  for (std::int16_t s = 2; s <= players; ++s) {
+    drawnameline(p, s, seats_[s]);
+    drawcards(p, s, seats_[s]);
+    if (seats_[s].playing == 0) drawstatus(p, s, seats_[s]);
+  }
+  drawnameline(p, 1, seats_[1]);
+  drawcards(p, 1, seats_[1]);
+  drawstatus(p, 1, seats_[1]);
+  locate(p.potcolumn, p.potline);
+  gameout << yellow << '$' << lightcyan << pot_;
+  locate(1, p.handline);
+  gameout << lightgray << closing(p);
+}
+
+void display::show(shown s) {
+  draw(s);
+  since_.push_back(std::move(s));
+}
+
+void display::draw(const shown& s) const {
+  const places& p = where();
+  switch (s.what) {
+    case shown::kind::cards:
+      drawcards(p, s.seat, s.seen);
+      break;
+    case shown::kind::status:
+      drawstatus(p, s.seat, s.seen);
+      break;
+    case shown::kind::userfold:
+      drawstatus(p, s.seat, s.seen);
+      // The blanks wipe out the rest of the user's description.
+      gameout << std::string(27, ' ');
+      break;
+    case shown::kind::comeback:
+      locate(1, p.messageline);
+      // The blanks wipe out the tail of a message before it.
+      gameout << lightred << shownname(s.seen) << comebackwords
+              << std::string(static_cast<std::size_t>(p.comebackblanks), ' ');
+      break;
+    case shown::kind::winner:
+      locate(1, p.messageline);
+      gameout << yellow << shownname(s.seen) << winnerwords;
+      break;
+    case shown::kind::redeal:
+      locate(1, p.messageline);
+      gameout << yellow << redealwords;
+      break;
+    case shown::kind::odds:
+      drawlines(p, p.oddsline, oddswords(s.weighed));
+      break;
+    case shown::kind::ready:
+      if (s.q == question::card || s.q == question::hand) locate(1, questionplace(p, s.q, {}).row);
+      break;
+    case shown::kind::asked:
+      drawquestion(p, s.q, offer_);
+      break;
+    case shown::kind::answer:
+      drawanswer(p, s.q, s.text, offer_);
+      break;
+    case shown::kind::offer:
+      drawlines(p, 1, s.text);
+      break;
+  }
 }
 
 void result(hand z) {

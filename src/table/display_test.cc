@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/glyphs.h"
 #include "state/game.h"
 #include "state/kept.h"
 #include "support/bytes.h"
@@ -112,6 +116,186 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
                                at(50, 10) + yellow + "$" + lightcyan + "125" +                   //
                                at(1, 23) + lightgray + "\n\n";
   EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
+}
+
+// The table describes the user's hand from the cards it holds, analysed as
+// it is drawn, whatever an earlier analysis left.
+TEST_F(Display, DrawHandsAnalysesTheUsersHand) {
+  seat();
+  give(1, "Kc Qc Qh Qd Td", 1);
+  player[1].analysis = 0;
+  capture out;
+  display().dealt();
+  EXPECT_NE(out.take().find(at(25, 18) + white + "Four of a kind - Q  "), std::string::npos);
+  EXPECT_EQ(player[1].analysis, 8);
+}
+
+// A screen that the table's bytes are written on, as a terminal shows them:
+// the cursor moves, the clear and erasing to the end of the row; colours and
+// the cursor's showing pass; every character takes one column. A character
+// that would stand beyond the last column is counted, not shown.
+class screen {
+ public:
+  screen(int rows, int columns)
+      : columns_(columns),
+        cells_(static_cast<std::size_t>(rows),
+               std::vector<std::string>(static_cast<std::size_t>(columns), " ")) {}
+
+  void write(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      const char c = bytes[i];
+      if (c == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+        std::size_t end = i + 2;
+        while (end + 1 < bytes.size() &&
+               (std::isdigit(bytes[end]) != 0 || bytes[end] == ';' || bytes[end] == '?'))
+          ++end;
+        control(bytes.substr(i + 2, end - i - 2), bytes[end]);
+        i = end;
+      } else if ((static_cast<unsigned char>(c) & 0xc0) == 0x80) {
+        if (inside(row_, column_ - 1)) cell(row_, column_ - 1) += c;
+      } else if (!inside(row_, column_)) {
+        ++beyond;
+      } else {
+        cell(row_, column_++) = std::string(1, c);
+      }
+    }
+  }
+  // A row's text, trailing blanks dropped.
+  std::string row(int r) const {
+    std::string text;
+    for (const std::string& c : cells_[static_cast<std::size_t>(r - 1)]) text += c;
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+
+  int beyond = 0;
+
+ private:
+  bool inside(int r, int c) const {
+    return r >= 1 && c >= 1 && r <= static_cast<int>(cells_.size()) && c <= columns_;
+  }
+  std::string& cell(int r, int c) {
+    return cells_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+  }
+  void control(std::string_view parameters, char final) {
+    if (final == 'H') {
+      // No parameters: the top left.
+      const std::size_t semicolon = parameters.find(';');
+      row_ = semicolon == std::string_view::npos
+                 ? 1
+                 : std::stoi(std::string(parameters.substr(0, semicolon)));
+      column_ = semicolon == std::string_view::npos
+                    ? 1
+                    : std::stoi(std::string(parameters.substr(semicolon + 1)));
+    } else if (final == 'J') {
+      for (auto& r : cells_) std::fill(r.begin(), r.end(), " ");
+    } else if (final == 'K') {
+      for (int c = column_; inside(row_, c); ++c) cell(row_, c) = " ";
+    }
+  }
+
+  int columns_;
+  std::vector<std::vector<std::string>> cells_;
+  int row_ = 1, column_ = 1;
+};
+
+// The compact table at the limits of what it shows, in 40 columns: a name of
+// 19 bytes, money at both ends of its range, a pot at the top of its own,
+// six cards with tens in ASCII, the longest description and the widest odds.
+TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
+  useglyphs(glyphset::ascii);
+  seat("Bartholomew-Johnso1");
+  give(1, "Th Td 9c 9s 8h", 1);
+  give(2, "Tc Ts 9h 9d 8c 8d", 1);
+  give(3, "Ah Kd Qc Js 9h", 0);
+  give(4, "2h 3d 4c 5s 6h 7d", 0);
+  give(5, "8h 8d 8c 8s 3c", 0);
+  player[1].money = INT32_MIN;
+  player[2].money = INT32_MAX;
+  player[4].money = INT32_MIN;
+  player[5].playing = 0;
+  pot = UINT32_MAX;
+  odds widest;
+  widest.percent = 100;
+  widest.worth = -std::int64_t{UINT32_MAX};
+
+  display d;
+  capture out;
+  ASSERT_TRUE(d.relayout({compactcolumns, compactrows}));
+  d.dealt();
+  d.weighed(widest);
+  d.ready(question::card);
+  d.ask(question::card);
+  d.answered("y");
+  d.comesback(5, 1);
+  screen shown(compactrows, compactcolumns);
+  shown.write(out.take());
+  EXPECT_EQ(shown.beyond, 0);
+  EXPECT_EQ(shown.row(1), "Sam  $2147483647");
+  EXPECT_EQ(shown.row(2), "c10 s10 h9  d9  c8  d8");
+  EXPECT_EQ(shown.row(7), "Joe  $-2147483648");
+  EXPECT_EQ(shown.row(8), "### ### ### ### ### ###    $4294967295");
+  EXPECT_EQ(shown.row(12), "Folded");
+  EXPECT_EQ(shown.row(13), "Bartholomew-Johnso1  $-2147483648");
+  EXPECT_EQ(shown.row(15), "Full house - 10  over 9");
+  // The odds on two rows, broken at a blank.
+  EXPECT_EQ(shown.row(16) + " " + shown.row(17), oddswords(widest));
+  EXPECT_EQ(shown.row(18), "Englebert will keep him honest.");
+  // The console's echo shows the answer.
+  EXPECT_EQ(shown.row(19), " Another card (y,N)?");
+
+  // Drawn anew, wide and then compact again, from what it showed: the same,
+  // and the answer as read in its field.
+  EXPECT_TRUE(d.relayout({tablecolumns, tablerows}));
+  EXPECT_FALSE(d.relayout({100, 30}));
+  screen wide(tablerows, tablecolumns);
+  wide.write(out.take());
+  EXPECT_EQ(wide.beyond, 0);
+  EXPECT_EQ(wide.row(22), " Another card (y,N)? y");
+  EXPECT_TRUE(d.relayout({79, 23}));
+  screen again(compactrows, compactcolumns);
+  again.write(out.take());
+  for (int r = 1; r < 19; ++r) EXPECT_EQ(again.row(r), shown.row(r)) << r;
+  EXPECT_EQ(again.row(19), " Another card (y,N)? y");
+
+  player[3].analysis = 0;
+  player[3].playing = 1;
+  player[3].turnup();
+  d.showdown();
+  d.results();
+  d.wins(1, {});
+  d.ready(question::hand);
+  d.ask(question::hand);
+  shown.write(out.take());
+  EXPECT_EQ(shown.beyond, 0);
+  EXPECT_EQ(shown.row(6), "Serious error - hand not analyzed!");
+  EXPECT_EQ(shown.row(18), "Bartholomew-Johnso1 is the winner.");
+  EXPECT_EQ(shown.row(19), "Another hand? (Y,N):");
+}
+
+// A game kept is offered within the columns, its question on the row after.
+TEST_F(Display, TheCompactOfferWrapsAtBlanks) {
+  kept k;
+  k.name = {'B', 'a', 'r', 't', 'h', 'o', 'l', 'o', 'm', 'e',
+            'w', '-', 'J', 'o', 'h', 'n', 's', 'o', '1'};
+  k.namelength = 19;
+  k.money[1] = INT32_MIN;
+  k.rounds = INT32_MAX;
+  display d;
+  capture out;
+  d.relayout({compactcolumns, compactrows});
+  d.offered(k);
+  d.ready(question::kept);
+  d.ask(question::kept);
+  screen shown(compactrows, compactcolumns);
+  shown.write(out.take());
+  EXPECT_EQ(shown.beyond, 0);
+  std::string offer;
+  int row = 1;
+  for (; !shown.row(row).starts_with(keptquestion); ++row)
+    offer += (row > 1 ? " " : "") + shown.row(row);
+  EXPECT_EQ(offer, keptline(k));
+  EXPECT_GT(row, 2);
+  EXPECT_EQ(shown.row(row), keptquestion);
 }
 
 TEST_F(Display, TheFarewellSumsUpTheGame) {

@@ -46,8 +46,8 @@ TEST(Background, EveryCellOfTheTableIsBlackAtEveryTurnOfTheGame) {
   t.type("y");
   onblackat(t, 22, std::string(cardprompt) + "y");
   // The notice of a window too small, and the table once it has grown.
-  t.resize(20, 70);
-  onblackat(t, 1, "guts needs 80x24 or larger; the window is 70x20.");
+  t.resize(19, 70);
+  onblackat(t, 1, "guts needs 40x20 or larger; the window is 70x19.");
   t.resize(30, 100);
   ASSERT_TRUE(t.waituntil([&] { return t.row(22) == std::string(cardprompt) + "y"; }))
       << t.screen();
@@ -86,9 +86,9 @@ TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
     std::vector<std::string> environment = fakedclock(pinnedtime);
     environment.insert(environment.end(), m.environment.begin(), m.environment.end());
     const std::string name = argv.size() > 1 ? argv[2] : m.environment.empty() ? "" : "NO_COLOR";
-    terminal t(20, 70);
+    terminal t(19, 70);
     t.start(argv, environment);
-    const std::string notice = "guts needs 80x24 or larger; the window is ";
+    const std::string notice = "guts needs 40x20 or larger; the window is ";
     auto noticed = [&](const char* size) {
       return t.waituntil([&] {
         const cell first = t.at(1, 1);
@@ -96,7 +96,7 @@ TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
                first.background == m.background && !first.bold;
       });
     };
-    EXPECT_TRUE(noticed("70x20.")) << name << "\n" << look(t, 1);
+    EXPECT_TRUE(noticed("70x19.")) << name << "\n" << look(t, 1);
     t.resize(25, 80);
     ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
     EXPECT_EQ(t.at(1, 1).colour, m.gray) << name << "\n" << look(t, 1);
@@ -104,8 +104,8 @@ TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
     ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
     t.type("n\r");
     ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
-    t.resize(20, 60);
-    EXPECT_TRUE(noticed("60x20.")) << name << "\n" << look(t, 1);
+    t.resize(19, 60);
+    EXPECT_TRUE(noticed("60x19.")) << name << "\n" << look(t, 1);
     t.signal(SIGTERM);
     EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
   }

@@ -226,8 +226,8 @@ TEST(Manners, AResizeRedrawsTheScreenAsItWas) {
   std::vector<std::string> before;
   for (int r = 1; r <= t.rows(); ++r) before.push_back(look(t, r));
   const std::pair<int, int> cursor = t.cursor();
-  t.resize(20, 70);
-  ASSERT_TRUE(t.waitforrow(1, "guts needs 80x24 or larger; the window is 70x20.")) << t.screen();
+  t.resize(19, 70);
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x20 or larger; the window is 70x19.")) << t.screen();
   t.resize(25, 80);
   ASSERT_TRUE(t.waituntil([&] {
     std::vector<std::string> now;
@@ -349,9 +349,9 @@ TEST(Manners, CtrlSNeverStopsTheScreen) {
 }
 
 TEST(Manners, ASmallWindowWaitsToGrowThenPlays) {
-  terminal t(20, 80);
+  terminal t(19, 80);
   startgame(t);
-  ASSERT_TRUE(t.waitforrow(1, "guts needs 80x24 or larger; the window is 80x20.")) << t.screen();
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x20 or larger; the window is 80x19.")) << t.screen();
   EXPECT_EQ(t.screen().find("Please"), std::string::npos);
   t.resize(25, 80);
   ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
@@ -375,24 +375,26 @@ TEST(Manners, ANarrowWindowsNoticeBreaksAtBlanks) {
   auto noticed = [&](std::string_view first, std::string_view second) {
     return t.waituntil([&] { return t.row(1) == first && t.row(2) == second && t.row(3).empty(); });
   };
-  EXPECT_TRUE(noticed("guts needs 80x24 or larger;", "the window is 30x20.")) << t.screen();
+  EXPECT_TRUE(noticed("guts needs 40x20 or larger;", "the window is 30x20.")) << t.screen();
   t.resize(25, 80);
   ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
   t.resize(20, 27);
-  EXPECT_TRUE(noticed("guts needs 80x24 or larger;", "the window is 27x20.")) << t.screen();
+  EXPECT_TRUE(noticed("guts needs 40x20 or larger;", "the window is 27x20.")) << t.screen();
   t.resize(20, 31);
-  EXPECT_TRUE(noticed("guts needs 80x24 or larger; the", "window is 31x20.")) << t.screen();
+  EXPECT_TRUE(noticed("guts needs 40x20 or larger; the", "window is 31x20.")) << t.screen();
   t.signal(SIGTERM);
   EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
 }
 
 TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
-  terminal t(30, 79);
+  terminal t(30, 39);
   startgame(t);
-  ASSERT_TRUE(t.waitforrow(1, "guts needs 80x24 or larger; the window is 79x30.")) << t.screen();
+  // Two rows at 39 columns: "is 39x30." on the second.
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x20 or larger; the window")) << t.screen();
+  ASSERT_TRUE(t.waitforrow(2, "is 39x30.")) << t.screen();
   t.type("\x03");
   EXPECT_EQ(t.waitexit(), 128 + SIGINT);
-  EXPECT_EQ(t.cursor(), std::make_pair(2, 1));
+  EXPECT_EQ(t.cursor(), std::make_pair(3, 1));
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 

@@ -24,6 +24,7 @@ bool left = false;  // the screen is left for good
 bool tabledrawn = false;
 cursormove belowtable;  // set once table is
 size needed;
+std::int16_t width = 0;  // the columns laid out; needed's until told
 
 constexpr std::string_view freshline = "\r\n";
 
@@ -77,14 +78,18 @@ size windowsize() {
 void waitforsize(std::int16_t, std::int16_t) {}
 
 void tableshown(std::int16_t row) {
-  if (tabledrawn) return;
   belowtable = cursorto(1, row);
   tabledrawn = true;
 }
 
-// The notice is never needed: the window holds the table.
-void fitting(size window, sizenotice) {
+// The notice is never needed, nor a redraw: the window holds the table in
+// the layout chosen for its size when the game opens.
+void fitting(size window, sizenotice, redrawer) {
   needed = window;
+}
+
+void laidout(std::int16_t columns) {
+  width = columns;
 }
 
 // Nothing resizes or stops the page.
@@ -103,7 +108,7 @@ editkeys linekeys() {
 
 field fieldhere() {
   const screencopy::position p = screen.cursor();
-  return fieldtoedge(p.row, p.column, needed.columns);
+  return fieldtoedge(p.row, p.column, width > 0 ? width : needed.columns);
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room) {
