@@ -11,6 +11,7 @@
 #include "platform/web/page.h"
 #include "round/round.h"
 #include "state/kept.h"
+#include "table/display.h"
 #include "table/view.h"
 
 // The web edition: the page's address asks for a deal, fast pauses, glyphs
@@ -57,7 +58,8 @@ std::optional<bool> accepted(const guts::kept& k, const guts::settings& game) {
 }
 
 void playing(const guts::settings& game) {
-  guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name);
+  guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name,
+                      guts::tablewidth(game.odds));
 }
 
 // A page opened where a game is kept offers it: on yes the game goes on,

@@ -1,5 +1,8 @@
 #include "table/display.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -137,6 +140,15 @@ std::string oddswords(const odds& o) {
   words += std::to_string(o.worth < 0 ? -o.worth : o.worth);
   words += " against folding.";
   return words;
+}
+
+std::int16_t tablewidth(bool told) {
+  constexpr std::int16_t pot = potcolumn + 1 + 10;  // "$" and ten digits
+  if (!told) return pot;
+  odds widest;
+  widest.percent = 100;
+  widest.worth = -std::int64_t{std::numeric_limits<std::uint32_t>::max()};
+  return std::max(pot, static_cast<std::int16_t>(oddswords(widest).size()));
 }
 
 void display::opened() {
