@@ -295,8 +295,11 @@
       asked(name) { return new URLSearchParams(location.search).get(name); },
       playing(deal, glyphs, columns) {
         decode = glyphs === 'cp437' ? cp437 : (bytes) => bytes;
-        tablecolumns = columns;
-        drawn = Math.max(drawn, columns);
+        if (columns !== tablecolumns) {
+          tablecolumns = columns;
+          drawn = Math.max(drawn, columns);
+          fit();
+        }
         const again = new URLSearchParams(location.search);
         again.set('deal', deal);
         element('number').textContent = deal;
