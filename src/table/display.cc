@@ -1,6 +1,8 @@
 #include "table/display.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -162,6 +164,15 @@ std::string keptline(const kept& k) {
 std::string oddswords(const odds& o) {
   return "Staying in wins " + std::to_string(o.percent) + "% of the time, worth " +
          signeddollars(o.worth) + " against folding.";
+}
+
+std::int16_t tablewidth(bool told) {
+  constexpr std::int16_t pot = potcolumn + 1 + 10;  // "$" and ten digits
+  if (!told) return pot;
+  odds widest;
+  widest.percent = 100;
+  widest.worth = -std::int64_t{std::numeric_limits<std::uint32_t>::max()};
+  return std::max(pot, static_cast<std::int16_t>(oddswords(widest).size()));
 }
 
 void display::opened() {
