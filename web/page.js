@@ -231,6 +231,33 @@
     return [...event.key].length === 1 ? event.key : null;
   }
 
+  // The odds weighed in a worker with its own instance of the game's module
+  // (weigher.js), made at the first question that asks for them and kept
+  // for the page's life, so that the page goes on while they are weighed.
+  // Null, for the game to weigh them itself, where there is no worker.
+  let weigher = null;
+  const weighings = []; // the answers waited for, in turn
+  function weighinworker(seen) {
+    if (weigher === null && typeof Worker === 'function') {
+      try {
+        weigher = new Worker('weigher.js');
+        weigher.onmessage = ({ data }) => weighings.shift()?.(data);
+        weigher.onerror = () => {
+          weigher.terminate();
+          weigher = false;
+          for (const resolve of weighings.splice(0)) resolve(null);
+        };
+      } catch {
+        weigher = false;
+      }
+    }
+    if (!weigher) return Promise.resolve(null);
+    return new Promise((resolve) => {
+      weighings.push(resolve);
+      weigher.postMessage(seen, [seen.buffer]);
+    });
+  }
+
   // The game being played: its way of taking keys; null between games.
   let playing = null;
   // A tap on a key under the terminal: only while a question waits, and y
@@ -315,6 +342,7 @@
         element('refused').hidden = false;
       },
       waiting(wanted) { if (playing === type) waitfor(wanted); },
+      weigh: weighinworker,
       tabled() {
         tabled = true;
         drawn = tablecolumns;

@@ -24,6 +24,26 @@ EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
   return keys.length;
 });
 
+// What the odds may see goes to the page's worker; -1 where no answer of
+// room bytes comes back.
+EM_ASYNC_JS(int, pageweigh, (const void* seen, int length, void* into, int room), {
+  const answer = await Module.page.weigh(HEAPU8.slice(seen, seen + length));
+  if (!answer || answer.length !== room) return -1;
+  HEAPU8.set(answer, into);
+  return room;
+});
+
+// In the worker, its instance of the module: what it was sent, and its answer.
+EM_JS(int, pagetoweigh, (void* into, int room), {
+  const sent = Module.page.toweigh();
+  if (!sent || sent.length !== room) return 0;
+  HEAPU8.set(sent, into);
+  return 1;
+});
+
+EM_JS(void, pageweighed, (const void* answer, int length),
+      { Module.page.weighed(HEAPU8.slice(answer, answer + length)); });
+
 // The text a method of the page gives for an argument, in UTF-8, in memory
 // of the game's own heap that the caller frees; its length in bytes goes to
 // length. Null for none.
@@ -103,6 +123,19 @@ void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns) {
 
 void waiting(std::string_view wanted) {
   tell("waiting", wanted);
+}
+
+bool weigh(std::span<const std::byte> seen, std::span<std::byte> answer) {
+  return pageweigh(seen.data(), static_cast<int>(seen.size()), answer.data(),
+                   static_cast<int>(answer.size())) >= 0;
+}
+
+bool toweigh(std::span<std::byte> seen) {
+  return pagetoweigh(seen.data(), static_cast<int>(seen.size())) != 0;
+}
+
+void weighed(std::span<const std::byte> answer) {
+  pageweighed(answer.data(), static_cast<int>(answer.size()));
 }
 
 void tabled() {

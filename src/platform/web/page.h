@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,18 @@ void forget();
 // the user's money changed by that much since the start: it forgets the
 // game if it kept it, and counts it in the player's records.
 void finished(std::int32_t rounds, std::int64_t change);
+
+// Sends the bytes of what the odds may see to the page's worker, which
+// weighs them with its own instance of the game's module, and waits for the
+// bytes of the odds, copied into answer; the page goes on meanwhile. False,
+// answer untouched, where the page has no worker or its answer is not of
+// answer's size.
+bool weigh(std::span<const std::byte> seen, std::span<std::byte> answer);
+
+// In the worker: the bytes it was sent to weigh, copied into seen (false
+// where there are none of seen's size), and the bytes of the odds it answers.
+bool toweigh(std::span<std::byte> seen);
+void weighed(std::span<const std::byte> answer);
 
 // Tells the page that the game has ended, with its exit status.
 void ended(int status);
