@@ -95,7 +95,8 @@ async function game(browser, url, expected) {
   check(problems.length === 0, 'odds, slowed phone: no console error, nothing from elsewhere', problems);
   await page.close();
   const longest = (from, to) => Math.max(0, ...tasks.filter(([s]) => s >= from && s <= to).map(([, d]) => d));
-  return { questions: windows.map(([from, to]) => longest(from, to)), game: longest(named, Infinity),
+  return { questions: windows.map(([from, to]) => longest(from, to)), waits: windows.map(([from, to]) => to - from),
+    game: longest(named, Infinity),
     load: longest(0, named) };
 }
 
@@ -135,7 +136,8 @@ await session(webdir, site, async (browser, url) => {
   const figures = await game(browser, url, expected);
   await offline(browser, url, expected);
   console.log(`deal ${deal}, ?odds=1, a phone (390x844) slowed ${slowed} times: the longest main-thread task`
-    + ` at each question ${figures.questions.map((d) => d.toFixed(0)).join(', ')} ms;`
+    + ` at each question ${figures.questions.map((d) => d.toFixed(0)).join(', ')} ms`
+    + ` (each shown ${figures.waits.map((d) => d.toFixed(0)).join(', ')} ms after the answer before it);`
     + ` from the name typed to the end ${figures.game.toFixed(0)} ms; before the name ${figures.load.toFixed(0)} ms`
     + ' (0: none of 50 ms or more)');
   if (figuresfile) fs.writeFileSync(figuresfile, JSON.stringify(figures));
