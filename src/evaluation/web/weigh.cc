@@ -17,7 +17,8 @@ static_assert(std::is_trivially_copyable_v<sight> && std::is_trivially_copyable_
 // In place where the page has no worker: the same figures, on its thread.
 odds weigh(const sight& seen) {
   odds answer;
-  if (page::weigh(std::as_bytes(std::span(&seen, 1)), std::as_writable_bytes(std::span(&answer, 1))))
+  if (page::weigh(std::as_bytes(std::span(&seen, 1)),
+                  std::as_writable_bytes(std::span(&answer, 1))))
     return answer;
   return estimate(seen);
 }

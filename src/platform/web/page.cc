@@ -28,7 +28,7 @@ EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
 // room bytes comes back.
 EM_ASYNC_JS(int, pageweigh, (const void* seen, int length, void* into, int room), {
   const answer = await Module.page.weigh(HEAPU8.slice(seen, seen + length));
-  if (!answer || answer.length !== room) return -1;
+  if (!answer || answer.length != room) return -1;
   HEAPU8.set(answer, into);
   return room;
 });
@@ -36,7 +36,7 @@ EM_ASYNC_JS(int, pageweigh, (const void* seen, int length, void* into, int room)
 // In the worker, its instance of the module: what it was sent, and its answer.
 EM_JS(int, pagetoweigh, (void* into, int room), {
   const sent = Module.page.toweigh();
-  if (!sent || sent.length !== room) return 0;
+  if (!sent || sent.length != room) return 0;
   HEAPU8.set(sent, into);
   return 1;
 });
