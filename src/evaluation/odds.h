@@ -45,4 +45,9 @@ inline constexpr std::int32_t oddssamples = 10'000;
 // percent and worth 0).
 odds estimate(const sight& seen, std::int32_t samples = oddssamples, std::uint64_t seed = 1);
 
+// The odds of a sight as this edition weighs them, the estimate's own: in
+// place (weigh.cc), or in the web edition in the page's worker, so that the
+// page goes on meanwhile (web/weigh.cc).
+odds weigh(const sight& seen);
+
 }  // namespace guts

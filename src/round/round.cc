@@ -97,7 +97,7 @@ sight seen() {
 }
 
 bool userdecision(extras told) {
-  if (told.odds) audience().weighed(estimate(seen()));
+  if (told.odds) audience().weighed(weigh(seen()));
   ask(question::card, cardpause);
   char tempch = 0;
   if (!answer(tempch)) return false;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,23 @@ std::optional<std::string> asked(std::string_view name);
 // place of a game.
 void refused(std::string_view problem);
 
-// Tells the page, before the game writes anything, which deal it plays and
-// with which glyph set, by its name: the emulator shows the code page 437
-// set's bytes as that code page's glyphs.
-void playing(std::int16_t deal, std::string_view glyphs);
+// Tells the page, before the game writes anything, which deal it plays,
+// with which glyph set, by its name (the emulator shows the code page 437
+// set's bytes as that code page's glyphs), and how many columns from the
+// left the table draws on in a round: the page fits those to its screen.
+void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns);
+
+// Tells the page what the game waits for: "key" (an answer of one key),
+// "word" (the name), or "" once the answer is read. The page's keys answer
+// only while a question waits.
+void waiting(std::string_view wanted);
+
+// Tells the page that the game's table is on the screen from now on.
+void tabled();
+
+// Tells the page the line that sums up the game, as the screen shows it
+// below the table once the game is over.
+void summed(std::string_view line);
 
 // Adds one line of the game told in words to the page's log, which screen readers read.
 void narrate(std::string_view line);
@@ -62,6 +76,18 @@ void forget();
 // the user's money changed by that much since the start: it forgets the
 // game if it kept it, and counts it in the player's records.
 void finished(std::int32_t rounds, std::int64_t change);
+
+// Sends the bytes of what the odds may see to the page's worker, which
+// weighs them with its own instance of the game's module, and waits for the
+// bytes of the odds, copied into answer; the page goes on meanwhile. False,
+// answer untouched, where the page has no worker or its answer is not of
+// answer's size.
+bool weigh(std::span<const std::byte> seen, std::span<std::byte> answer);
+
+// In the worker: the bytes it was sent to weigh, copied into seen (false
+// where there are none of seen's size), and the bytes of the odds it answers.
+bool toweigh(std::span<std::byte> seen);
+void weighed(std::span<const std::byte> answer);
 
 // Tells the page that the game has ended, with its exit status.
 void ended(int status);
