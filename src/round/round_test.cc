@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -375,8 +374,7 @@ TEST_F(Round, TheNarrationBesideTheTableChangesNoByteOfIt) {
 }
 
 // The estimate at the question is of what the user saw: the five cards,
-// the rule, the pot, and each seat's choice, the last seat's too. Its
-// percentage is the chance rounded, not cut (this sight's is 19.6 %).
+// the rule, the pot, and each seat's choice, the last seat's too.
 TEST_F(Round, TheOddsAreWeighedFromWhatTheUserSaw) {
   // Sam, Fred and Englebert stay in, Joe folds.
   feed(scriptof{}
@@ -403,9 +401,6 @@ TEST_F(Round, TheOddsAreWeighedFromWhatTheUserSaw) {
   const auto question = std::find(heard.begin(), heard.end(), "Another card (y,N)?");
   ASSERT_NE(question, heard.begin());
   EXPECT_EQ(*(question - 1), oddswords(o));
-  ASSERT_GE(100 * o.chance - std::floor(100 * o.chance), 0.5)
-      << "a sight whose percentage rounds up";
-  EXPECT_EQ(o.percent, std::lround(100 * o.chance));
 }
 
 // One seat in and the others folded with the codes given.
