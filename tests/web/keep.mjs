@@ -294,7 +294,8 @@ async function offers(browser, url) {
 async function records(browser, url) {
   const { context, page, problems } = await fresh(browser, url, '?deal=17&fast=1', phone);
   const finishes = [];
-  for (const answers of [['y', 'n'], ['y']]) {
+  // Answers that give the user finishes no other seat has (-110 and -5).
+  for (const answers of [['n', 'y'], ['n']]) {
     if (finishes.length) {
       await page.click('#again');
       await at(page, prompts[0]);
