@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/game.h"
+#include "state/kept.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"
@@ -110,6 +111,17 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
                                at(50, 10) + yellow + "$" + lightcyan + "125" +                   //
                                at(1, 23) + lightgray + "\n\n";
   EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
+}
+
+// The kept game's offer: the user's name as shown, and the user's money.
+TEST_F(Display, TheKeptGameIsOfferedWithTheUsersNameShownAndMoney) {
+  kept k;
+  const std::string_view name = "A\x1b[2J";
+  name.copy(k.name.data(), name.size());
+  k.namelength = static_cast<std::int16_t>(name.size());
+  k.money = {0, 4000, 5000, 5000, 5000, 5975};
+  k.rounds = 7;
+  EXPECT_EQ(keptline(k), "A?[2J's game is kept, with $4,000 after 7 rounds (-1,000).");
 }
 
 TEST_F(Display, TheFarewellSumsUpTheGame) {
