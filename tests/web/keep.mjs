@@ -6,8 +6,8 @@
 // line that says so; an address with a deal starts that deal; the offer
 // tells the user's own money, N as n starts a new game of the clock's deal,
 // and y goes on in the kept game's glyphs and pace unless the address asks
-// otherwise; the player's records after two games. Each part plays in a browser context of its own,
-// with storage of its own.
+// otherwise; the player's records after two games. Each part plays in a
+// browser context of its own, with storage of its own.
 //
 //   node keep.mjs WEBDIR SITE
 import { check, differences, open, phone, prompts, readscreen, session, timeout, type } from './harness.mjs';
@@ -237,7 +237,8 @@ async function unreadable(browser, url) {
 // name prompt.
 async function named(page) {
   const prompt = await page.waitForFunction((n, c) => [...document.querySelectorAll('#log > p')]
-    .map((l) => l.textContent).find((l) => l === n || l === c), { timeout, polling: 'mutation' }, prompts[0], prompts[1]);
+    .map((l) => l.textContent).find((l) => l === n || l === c),
+  { timeout, polling: 'mutation' }, prompts[0], prompts[1]);
   return (await prompt.jsonValue()) === prompts[0];
 }
 
@@ -256,6 +257,7 @@ async function offers(browser, url) {
   await page.goto(url);
   await at(page, prompts[0]);
   const clock = Number(await page.$eval('#number', (n) => n.textContent));
+  // Kept with another deal than the clock's.
   const ascii = kim.replace('"deal":17', `"deal":${(clock + 1) % 5003}`).replace('"unicode"', '"ascii"');
   await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, ascii);
   await page.reload();
