@@ -306,8 +306,10 @@ async function records(browser, url) {
     await rounds(page, answers);
     await type(page, 'n\r');
     await page.waitForSelector('#over:not([hidden])', { timeout });
-    const money = (await told(page)).filter((l) => l.startsWith('Money: Ann $')).pop();
-    finishes.push(Number(/^Money: Ann \$(-?\d+)/.exec(money)[1]) - 5000);
+    // The user's money however it is written: $4890, $4,890, $-35 or -$35.
+    const money = (await told(page)).filter((l) => l.startsWith('Money: Ann ')).pop();
+    const [, before, after, digits] = /^Money: Ann (-?)\$(-?)([\d,]+)/.exec(money);
+    finishes.push(Number(before + after + digits.replace(/,/g, '')) - 5000);
   }
   const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
   const want = `In this browser: 2 games finished, 3 rounds played; best finish ${signed(Math.max(...finishes))},`
