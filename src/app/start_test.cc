@@ -145,5 +145,22 @@ TEST_F(Start, AGameKeptAfterThreeRoundsPlaysItsFourthAsIfLeftAlone) {
   EXPECT_EQ(roundnumber(), 4);
 }
 
+// A game asked to be fast pauses a quarter of each length; one asked for
+// nothing, after it, the whole of each.
+TEST_F(Start, AFastGameIsHurriedAndAPlainOneIsNot) {
+  settings fast;
+  fast.fast = true;
+  capture io("Ann\nn\nn\n");
+  start(fixedclock, fast);
+  const std::string hurried = io.take();
+  for (const std::string_view mark : {"{pause 250 ms}", "{pause 500 ms}", "{pause 750 ms}"})
+    EXPECT_NE(hurried.find(mark), std::string::npos) << mark;
+  EXPECT_EQ(hurried.find("{pause 1}"), std::string::npos);
+  testing::freshstate();
+  const std::string after = run(17, "Ann\nn\nn\n");
+  EXPECT_NE(after.find("{pause 1}"), std::string::npos);
+  EXPECT_EQ(after.find(" ms}"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace guts

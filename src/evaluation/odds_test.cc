@@ -88,5 +88,18 @@ TEST(Odds, FixedSeedsKeepTheirFigures) {
   }
 }
 
+// The percentage is the chance rounded to a whole one, not cut: over small
+// counts of deals, whose chances fall between whole percentages.
+TEST(Odds, ThePercentageIsTheChanceRounded) {
+  const sight seen = sightof("Kc Qc Qh 9d 6s", rule::game, {true, false, true, false});
+  int roundedup = 0;
+  for (std::int32_t deals = 3; deals <= 12; ++deals) {
+    const odds o = estimate(seen, deals);
+    EXPECT_EQ(o.percent, std::lround(100 * o.chance)) << deals << " deals";
+    roundedup += 100 * o.chance - std::floor(100 * o.chance) >= 0.5 ? 1 : 0;
+  }
+  EXPECT_GT(roundedup, 0) << "no chance here rounds up";
+}
+
 }  // namespace
 }  // namespace guts

@@ -13,10 +13,12 @@
 #include "cards/deck.h"
 #include "cards/rules.h"
 #include "e2e/prompts.h"
+#include "evaluation/odds.h"
 #include "state/game.h"
 #include "support/bytes.h"
 #include "support/capture.h"
 #include "support/freshgame.h"
+#include "support/testhand.h"
 #include "table/display.h"
 #include "terminal/anscolor.h"
 
@@ -59,9 +61,9 @@ class Round : public testing::freshgame {
     seat();
   }
   // Plays until the game ends and returns everything it wrote.
-  static std::string play(std::string input) {
+  static std::string play(std::string input, extras told = {}) {
     capture io(std::move(input));
-    playguts();
+    playguts(0, told);
     return io.take();
   }
   static std::string backs(int n) {
@@ -369,6 +371,34 @@ TEST_F(Round, TheNarrationBesideTheTableChangesNoByteOfIt) {
   EXPECT_EQ(heard[10], "You answer y.");
   EXPECT_EQ(heard[11], "You stay in.");
   EXPECT_EQ(heard[23], "You answer n.");
+}
+
+// The estimate at the question is of what the user saw: the five cards,
+// the rule, the pot, and each seat's choice, the last seat's too.
+TEST_F(Round, TheOddsAreWeighedFromWhatTheUserSaw) {
+  // Sam, Fred and Englebert stay in, Joe folds.
+  feed(scriptof{}
+           .cards("As Ad 9c 6s 3h" + std::string(pairs.substr(14)))
+           .number(stays)
+           .cards("Tc")
+           .number(stays)
+           .cards("Td")
+           .number(folds)
+           .number(stays)
+           .cards("Th"));
+  heard.clear();
+  const views old = showviews({false, listen});
+  play("n\nn\n", extras{.odds = true});
+  showviews(old);
+  sight seen;
+  seen.cards = testing::handof("As Ad 9c 6s 3h");
+  seen.wild = wild;
+  seen.pot = 25;
+  seen.stayed = {false, false, true, true, false, true};
+  const odds o = estimate(seen);
+  const auto question = std::find(heard.begin(), heard.end(), "Another card (y,N)?");
+  ASSERT_NE(question, heard.begin());
+  EXPECT_EQ(*(question - 1), oddswords(o));
 }
 
 // One seat in and the others folded with the codes given.

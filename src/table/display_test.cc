@@ -298,6 +298,17 @@ TEST_F(Display, TheCompactOfferWrapsAtBlanks) {
   EXPECT_EQ(shown.row(row), keptquestion);
 }
 
+// The kept game's offer: the user's name as shown, and the user's money.
+TEST_F(Display, TheKeptGameIsOfferedWithTheUsersNameShownAndMoney) {
+  kept k;
+  const std::string_view name = "A\x1b[2J";
+  name.copy(k.name.data(), name.size());
+  k.namelength = static_cast<std::int16_t>(name.size());
+  k.money = {0, 4000, 5000, 5000, 5000, 5975};
+  k.rounds = 7;
+  EXPECT_EQ(keptline(k), "A?[2J's game is kept, with $4,000 after 7 rounds (-1,000).");
+}
+
 TEST_F(Display, TheFarewellSumsUpTheGame) {
   struct summed {
     std::int32_t money, rounds;

@@ -74,6 +74,11 @@ TEST(Printable, ShowsEachBoundaryFromBothSides) {
       {"\xf4\x90\x80\x80", "????", 1},
       {"\xf5\x80\x80\x80", "????", 1},  // bytes that never lead
       {"\xf8\x88\x80\x80\x80", "?????", 1},
+      // F8 to FF before three continuation bytes, which a four-byte lead
+      // would make a code point in range of: still no character.
+      {"\xf8\x90\x80\x80", "????", 1},
+      {"\xfb\xbf\xbf\xbf", "????", 1},
+      {"\xfc\x80\x80\x80", "????", 1},
       {"\xfe\xff", "??", 1},
       // Cut short, at the end and before text: each byte alone.
       {"a\xc3", "a?", 1},

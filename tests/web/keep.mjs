@@ -3,9 +3,11 @@
 // reloaded in the middle of a round it comes back at that round's start;
 // two tabs never play the kept game both; storage that is refused, full or
 // holds what the page did not write gives a game as without storage and one
-// line that says so; an address with a deal starts that deal; the player's
-// records after two games. Each part plays in a browser context of its own,
-// with storage of its own.
+// line that says so; an address with a deal starts that deal; the offer
+// tells the user's own money, N as n starts a new game of the clock's deal,
+// and y goes on in the kept game's glyphs and pace unless the address asks
+// otherwise; the player's records after two games. Each part plays in a
+// browser context of its own, with storage of its own.
 //
 //   node keep.mjs WEBDIR SITE
 import { check, differences, open, phone, prompts, readscreen, session, timeout, type } from './harness.mjs';
@@ -137,6 +139,9 @@ async function tabs(browser, url) {
   await type(second.page, 'Bo\r');
   await rounds(second.page, ['n']);
   check(await stored(page) === kim, 'the second tab keeps nothing of its game');
+  await type(second.page, 'n\r');
+  await second.page.waitForSelector('#over:not([hidden])', { timeout });
+  check(await stored(page) === kim, 'nor does its game\'s end forget the first tab\'s');
   await page.bringToFront();
   await type(page, 'y\r');
   await at(page, prompts[1]);
@@ -242,11 +247,71 @@ async function unreadable(browser, url) {
   await context.close();
 }
 
+// The name prompt or the card question, whichever comes first; true for the
+// name prompt.
+async function named(page) {
+  const prompt = await page.waitForFunction((n, c) => [...document.querySelectorAll('#log > p')]
+    .map((l) => l.textContent).find((l) => l === n || l === c),
+  { timeout, polling: 'mutation' }, prompts[0], prompts[1]);
+  return (await prompt.jsonValue()) === prompts[0];
+}
+
+// A game kept in ASCII under fast, offered at an address that asks for
+// neither, with the clock stopped: the offer tells the user's money; N starts
+// a new game of the clock's deal, forgetting the kept one; y goes on in ASCII
+// and fast, as the next round's keeping says; an address that asks for
+// Unicode goes on in Unicode.
+async function offers(browser, url) {
+  const context = await browser.createBrowserContext();
+  const { page, problems } = await open(context, url, desk);
+  await page.evaluateOnNewDocument(() => {
+    const stopped = 1767225600000;
+    Date.now = () => stopped;
+  });
+  await page.goto(url);
+  await at(page, prompts[0]);
+  const clock = Number(await page.$eval('#number', (n) => n.textContent));
+  // Kept with another deal than the clock's.
+  const ascii = kim.replace('"deal":17', `"deal":${(clock + 1) % 5003}`).replace('"unicode"', '"ascii"');
+  await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, ascii);
+  await page.reload();
+  const offer = await at(page, offerquestion);
+  check(/^Kim's game is kept, with \$4,000 after 7 rounds/.test(offer.rows[0]), 'the offer tells the user\'s money',
+    [offer.rows[0]]);
+  await type(page, 'N\r');
+  const fresh = await named(page);
+  const deal = Number(await page.$eval('#number', (n) => n.textContent));
+  check(fresh && deal === clock && await stored(page) === null,
+    '"N" to the offer starts a new game of the clock\'s deal and forgets the kept one',
+    [`deal ${deal}, the clock's ${clock}`]);
+  await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, ascii);
+  await page.reload();
+  await at(page, offerquestion);
+  await type(page, 'y\r');
+  const card = await at(page, prompts[1]);
+  const text = card.rows.join('\n');
+  check(text.includes('#') && !/[♥♦♣♠æ]/.test(text), 'a game kept in ASCII goes on in ASCII',
+    card.rows.slice(0, 12));
+  await type(page, 'n\r');
+  await at(page, prompts[2]);
+  const after = await stored(page);
+  check(/"rounds":8,.*"glyphs":"ascii","fast":true\}$/.test(after), 'and under fast, as it keeps its next round',
+    [after]);
+  await page.goto(url + '?glyphs=unicode');
+  await at(page, offerquestion);
+  await type(page, 'y\r');
+  const unicode = (await at(page, prompts[1])).rows.join('\n');
+  check(/[♥♦♣♠]/.test(unicode) && unicode.includes('æ'), 'an address that asks for Unicode goes on in Unicode');
+  check(wrong(problems).length === 0, 'offers: no console error', problems);
+  await context.close();
+}
+
 // The records after two finished games, and the button that forgets them.
 async function records(browser, url) {
   const { context, page, problems } = await fresh(browser, url, '?deal=17&fast=1', phone);
   const finishes = [];
-  for (const answers of [['y', 'n'], ['y']]) {
+  // Answers that give the user finishes no other seat has (-110 and -5).
+  for (const answers of [['n', 'y'], ['n']]) {
     if (finishes.length) {
       await page.click('#again');
       await at(page, prompts[0]);
@@ -255,9 +320,10 @@ async function records(browser, url) {
     await rounds(page, answers);
     await type(page, 'n\r');
     await page.waitForSelector('#over:not([hidden])', { timeout });
+    // The user's money however it is written: $4890, $4,890, $-35 or -$35.
     const money = (await told(page)).filter((l) => l.startsWith('Money: Ann ')).pop();
-    const [, sign, digits] = /^Money: Ann (-?)\$([\d,]+)/.exec(money);
-    finishes.push(Number(sign + digits.replaceAll(',', '')) - 5000);
+    const [, before, after, digits] = /^Money: Ann (-?)\$(-?)([\d,]+)/.exec(money);
+    finishes.push(Number(before + after + digits.replace(/,/g, '')) - 5000);
   }
   const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
   const want = `In this browser: 2 games finished, 3 rounds played; best finish ${signed(Math.max(...finishes))},`
@@ -290,5 +356,6 @@ await session(webdir, site, async (browser, url) => {
   await tabs(browser, url);
   await refused(browser, url);
   await unreadable(browser, url);
+  await offers(browser, url);
   await records(browser, url);
 });

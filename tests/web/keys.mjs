@@ -2,9 +2,9 @@
 // focus is elsewhere on the page, control keys among them, edit the line as
 // in the terminal; keys typed during a pause wait for their question; the
 // cursor shows at a question and nowhere during a pause; the log ends with
-// the game's summary line; an address value with characters of more than
-// one byte is read whole; and the terminal stays inside the page's margins
-// at every width.
+// the game's summary line; the odds an address asks for are told; an
+// address value with characters of more than one byte is read whole; and
+// the terminal stays inside the page's margins at every width.
 //
 //   node keys.mjs WEBDIR SITE
 import { check, open, prompts, screentext, session, shown, timeout, type } from './harness.mjs';
@@ -55,7 +55,7 @@ async function control(page, key) {
 // looked at on the way, and the rest of a long game typed ahead.
 async function game(browser, url) {
   const { page, problems } = await open(browser, url, { width: 900, height: 760 });
-  await page.goto(`${url}?deal=1335&fast=1`);
+  await page.goto(`${url}?deal=1335&fast=1&odds=1`);
   await shown(page, prompts[0]);
   const atname = await cursorof(page);
   check(atname?.row === 1 && atname.column === prompts[0].length + 2,
@@ -88,6 +88,10 @@ async function game(browser, url) {
   await type(page, 'y\r');
   check(early, 'the answer was typed before its question came');
   await shown(page, prompts[2]);
+  const before = await page.$$eval('#log > p', (lines) => lines.map((l) => l.textContent))
+    .then((lines) => lines[lines.indexOf(prompts[1]) - 1]);
+  check(/^Staying in wins \d+% of the time, worth .*\$\d+ against folding\.$/.test(before ?? ''),
+    'an address asking for the odds has them told before the card question', [JSON.stringify(before)]);
   const athand = await cursorof(page);
   check(athand?.row === 23 && athand.column === prompts[2].length + 2,
     'at a question the cursor shows in its field', [JSON.stringify(athand)]);

@@ -4,8 +4,9 @@
 // enough, every cell the game has drawn and the keys are in view without
 // scrolling, and axe-core finds nothing; the layout does not shift from the
 // load to the first question; the name prompt says how to type the name on
-// a touch screen; once the game has ended the keys are gone and Play again
-// has the focus. On the desktop, Tab and Shift+Tab move through the page
+// a touch screen, and the y and n keys show at the questions and not at the
+// name; once the game has ended the keys are gone and Play again has the
+// focus, and a game after a long name fits as the first did. On the desktop, Tab and Shift+Tab move through the page
 // (the terminal, the deal's link, Play again) and never reach the game.
 //
 //   node phone.mjs WEBDIR SITE SCREENS ARTEFACTS
@@ -144,6 +145,12 @@ async function game(browser, url, size) {
       });
       check(hint, `${at}: the page says how to type the name`);
     }
+    if (!size.desktop) {
+      const yn = await page.$$eval('#keys [data-keys="y"], #keys [data-keys="n"]',
+        (buttons) => buttons.map((b) => b.offsetParent !== null));
+      check(yn.length === 2 && yn.every((shows) => shows === (i > 0)),
+        `${at}: the y and n keys ${i > 0 ? 'show' : 'do not show'}`, [JSON.stringify(yn)]);
+    }
     if (i === 0) firstkey = await page.evaluate(() => performance.now());
     if (i === 0 && size.desktop) await tabs(page, label);
     if (i === 1) {
@@ -195,18 +202,37 @@ async function game(browser, url, size) {
 }
 
 // A name typed past the table's columns on a phone: the terminal shows the
-// columns it reaches, every character of it in view.
+// columns it reaches, every character of it in view; Play again after that
+// game fits the table as the first game did.
 async function longname(browser, url) {
   const { page, problems } = await open(browser, url, phone);
-  await page.goto(`${url}?deal=1335`);
+  await page.goto(`${url}?deal=1335&fast=1`);
   await shown(page, prompts[0]);
+  const frame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await frame();
+  const first = await page.evaluate(where);
   const name = 'Bartholomew-Alexander-Maximilian-Smith';
   await tap(page, name);
   await shown(page, name);
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await frame();
   const got = await page.evaluate(where);
-  check(got.hidden.length === 0 && got.sideways <= 0, 'phone: a name typed to column 68 all in view',
-    [JSON.stringify(got)]);
+  check(got.hidden.length === 0 && got.sideways <= 0 && got.font < first.font,
+    'phone: a name typed to column 68 all in view, in a smaller font', [JSON.stringify(got)]);
+  await tap(page, '\r');
+  await shown(page, prompts[1]);
+  await tap(page, 'n\r');
+  await shown(page, prompts[2]);
+  await tap(page, 'n\r');
+  await page.waitForSelector('#over:not([hidden])', { timeout: 60000 });
+  await page.tap('#again');
+  await shown(page, prompts[0]);
+  await frame();
+  const again = await page.evaluate(where);
+  const yn = await page.$$eval('#keys [data-keys="y"], #keys [data-keys="n"]',
+    (buttons) => buttons.filter((b) => b.offsetParent !== null).length);
+  check(again.font === first.font && yn === 0,
+    'phone: Play again after it fits the table as the first game did, no y and n keys at its name',
+    [`font ${again.font} px, first ${first.font} px; ${yn} of y and n shown`]);
   check(problems.length === 0, 'phone, a long name: no console error', problems);
   await page.close();
 }

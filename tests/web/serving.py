@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """scripts/web's server on the loopback: a file compressed with gzip for a
 client that accepts it, as it is for one that does not (or refuses gzip with
-q=0), images never compressed, HEAD with the headers of GET and no body; and
-scripts/web refusing a bad --host or --port before it does anything.
+q=0), images never compressed, HEAD with the headers of GET and no body, a
+file changed while it serves sent as it is now; scripts/web refusing a bad
+--host or --port before it does anything, and serving on the address and
+port asked for (its build stood in for by commands that do nothing).
 
     serving.py SOURCEDIR
 """
 import gzip
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -72,6 +75,51 @@ with tempfile.TemporaryDirectory() as site:
               and headers.get('Content-Encoding') == 'gzip', 'HEAD: the headers of GET, no body')
         status, _, _ = fetch(url + 'missing.js', 'gzip')
         check(status == 404, 'a missing file: 404')
+        # Changed in place, to the same size: the new contents, packed anew.
+        changed = page.replace(b'the table', b'the rules')
+        with open(os.path.join(site, 'index.html'), 'wb') as f:
+            f.write(changed)
+        later = os.stat(os.path.join(site, 'index.html')).st_mtime + 10
+        os.utime(os.path.join(site, 'index.html'), (later, later))
+        _, headers, body = fetch(url + 'index.html', 'gzip')
+        check(headers.get('Content-Encoding') == 'gzip' and gzip.decompress(body) == changed,
+              'a file changed while the server runs: its new contents')
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def freeport(host):
+    with socket.socket() as s:
+        s.bind((host, 0))
+        return s.getsockname()[1]
+
+
+def answers(host, port):
+    try:
+        socket.create_connection((host, port), timeout=5).close()
+        return True
+    except OSError:
+        return False
+
+
+# scripts/web on another loopback address and a port of its choosing: its
+# installs and build stood in for by commands that do nothing (cmp saying
+# the packages are installed, cmake building nothing).
+with tempfile.TemporaryDirectory() as bin:
+    for name in ('cmp', 'cmake'):
+        with open(os.path.join(bin, name), 'w') as f:
+            f.write('#!/bin/sh\nexit 0\n')
+        os.chmod(os.path.join(bin, name), 0o755)
+    host, port = '127.0.0.2', freeport('127.0.0.2')
+    env = dict(os.environ, PATH=bin + os.pathsep + os.environ['PATH'])
+    server = subprocess.Popen([os.path.join(source, 'scripts', 'web'), '--host', host, f'--port={port}'], env=env,
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        line = server.stdout.readline()
+        check(line.startswith(f'guts is served on http://{host}:{port}/') and answers(host, port)
+              and not answers('127.0.0.1', port), f'scripts/web --host {host} --port={port}: served there: '
+              + line.strip())
     finally:
         server.terminate()
         server.wait()
