@@ -6,6 +6,7 @@
 #include "app/start.h"
 #include "cards/rules.h"
 #include "platform/console.h"
+#include "platform/pause.h"
 #include "platform/standardout.h"
 #include "platform/tty.h"
 #include "platform/web/page.h"
@@ -29,8 +30,8 @@ guts::kept inplay;
 
 // Each round, once settled, kept as the next round starts from it.
 bool keepround() {
-  guts::page::keep(
-      guts::encode(guts::keptnow(guts::roundnumber(), inplay.deal, inplay.glyphs, inplay.fast)));
+  guts::page::keep(guts::encode(
+      guts::keptnow(guts::roundnumber(), inplay.deal, inplay.glyphs, guts::hurried())));
   return true;
 }
 
@@ -59,7 +60,7 @@ std::optional<bool> accepted(const guts::kept& k, const guts::settings& game) {
 
 void playing(const guts::settings& game) {
   guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name,
-                      guts::tablewidth(game.odds));
+                      guts::tablewidth(game.odds), game.fast);
 }
 
 // A page opened where a game is kept offers it: on yes the game goes on,

@@ -6,7 +6,7 @@ namespace guts {
 namespace {
 
 sleeper current = sleepfor;
-bool hurried = false;
+bool hurriednow = false;
 
 }  // namespace
 
@@ -17,12 +17,16 @@ sleeper setsleeper(sleeper s) {
 }
 
 void hurry(bool on) {
-  hurried = on;
+  hurriednow = on;
+}
+
+bool hurried() {
+  return hurriednow;
 }
 
 void pause(milliseconds length) {
   gameout.flush();
-  current(hurried ? length / 4 : length);
+  current(hurriednow ? length / 4 : length);
 }
 
 }  // namespace guts
