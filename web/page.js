@@ -49,6 +49,12 @@
   const summary = element('summary');
   const encoder = new TextEncoder();
   const touch = window.matchMedia('(pointer: coarse)');
+  // The switch for the pace: the game's own at its start, turned by the
+  // player at any time (the game follows it from its next pause and keeps
+  // it with the game); once turned, the next game's too, over the address.
+  const fast = element('fast');
+  let pacechosen = null;
+  fast.addEventListener('change', () => { pacechosen = fast.checked ? '1' : '0'; });
 
   // Code page 437 as a console shows it: the suits the game writes as the
   // bytes 3 to 6, and the upper half, where the card back is (0x91, æ).
@@ -186,10 +192,15 @@
   // What the game waits for, as it tells: on a touch screen the name is
   // explained in place of the y and n keys, which do not answer it, and
   // once it is read the phone's keyboard goes down, out of the keys' way.
+  // Only the name is typed into the emulator's hidden textarea: otherwise
+  // it is read-only, so that no phone's keyboard comes up for it and its
+  // caret does not blink, the page drawn again twice a second for nothing
+  // (the emulator draws its own cursor; the keyboard's keys still reach it).
   function waitfor(wanted) {
     const named = waits === 'word';
     waits = wanted;
     const asking = wanted === 'word';
+    term.textarea.readOnly = !asking;
     naming.hidden = !asking;
     for (const button of keys.querySelectorAll('[data-keys="y"], [data-keys="n"]')) button.hidden = asking;
     if (named && !asking && touch.matches && document.activeElement === term.textarea) term.blur();
@@ -319,8 +330,13 @@
         if (queue.length) return Promise.resolve(take(room));
         return new Promise((resolve) => { waiting = { room, resolve }; });
       },
-      asked(name) { return new URLSearchParams(location.search).get(name); },
-      playing(deal, glyphs, columns) {
+      asked(name) {
+        if (name === 'fast' && pacechosen !== null) return pacechosen;
+        return new URLSearchParams(location.search).get(name);
+      },
+      hurried() { return fast.checked; },
+      playing(deal, glyphs, columns, hurried) {
+        fast.checked = hurried;
         decode = glyphs === 'cp437' ? cp437 : (bytes) => bytes;
         if (columns !== tablecolumns) {
           tablecolumns = columns;

@@ -351,7 +351,26 @@ async function records(browser, url) {
   await context.close();
 }
 
+// The page's switch for the pace, turned to fast during a game of the
+// normal pace: the game is kept at the fast pace, and comes back with it.
+async function pace(browser, url) {
+  const { context, page, problems } = await fresh(browser, url, '?deal=17');
+  const switched = () => page.$eval('#fast', (f) => f.checked);
+  check(!(await switched()), 'the switch for the pace shows the normal pace of a game without ?fast=1');
+  await page.click('#fast');
+  await type(page, 'Ann\r');
+  await rounds(page, ['n']);
+  const kept = await stored(page);
+  check(/"fast":true\}$/.test(kept ?? ''), 'the pace turned fast during the game is kept with it', [String(kept)]);
+  await page.goto(url);
+  await at(page, offerquestion);
+  check(await switched(), 'and the switch shows it when the kept game is offered again');
+  check(wrong(problems).length === 0, 'the pace: no console error', problems);
+  await context.close();
+}
+
 await session(webdir, site, async (browser, url) => {
+  await pace(browser, url);
   await reloads(browser, url);
   await tabs(browser, url);
   await refused(browser, url);

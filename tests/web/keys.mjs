@@ -92,6 +92,13 @@ async function game(browser, url) {
     .then((lines) => lines[lines.indexOf(prompts[1]) - 1]);
   check(/^Staying in wins \d+% of the time, worth .*\$\d+ against folding\.$/.test(before ?? ''),
     'an address asking for the odds has them told before the card question', [JSON.stringify(before)]);
+  // A question waiting, nothing to draw: the page draws no frame (the
+  // hidden textarea's caret, blinking, would draw two a second).
+  await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline.frame'] });
+  await new Promise((r) => setTimeout(r, 2000));
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
+  const frames = trace.traceEvents.filter((e) => e.name === 'BeginMainThreadFrame').length;
+  check(frames === 0, 'while a question waits the page draws no frame', [`${frames} in two seconds`]);
   const athand = await cursorof(page);
   check(athand?.row === 23 && athand.column === prompts[2].length + 2,
     'at a question the cursor shows in its field', [JSON.stringify(athand)]);

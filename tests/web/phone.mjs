@@ -186,16 +186,17 @@ async function game(browser, url, size) {
     const tiny = await page.evaluate(small);
     check(tiny.length === 0, `${label}: Play again and the deal's link at least 44x44 px`, tiny);
   } else {
-    // From Play again back to the deal's link, and on to Play again.
+    // From Play again back by the pace's switch to the deal's link, and on
+    // to Play again.
     const ids = [];
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
-    ids.push(await page.evaluate(() => document.activeElement.id));
-    await page.keyboard.press('Tab');
-    ids.push(await page.evaluate(() => document.activeElement.id));
-    check(ids.join() === 'replay,again', `${label}: Shift+Tab and Tab between the deal's link and Play again`,
-      [ids.join()]);
+    for (const back of [true, true, false, false]) {
+      if (back) await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (back) await page.keyboard.up('Shift');
+      ids.push(await page.evaluate(() => document.activeElement.id));
+    }
+    check(ids.join() === 'fast,replay,fast,again',
+      `${label}: Shift+Tab and Tab between the deal's link, the pace's switch and Play again`, [ids.join()]);
   }
   check(problems.length === 0, `${label}: no console error, nothing from elsewhere`, problems);
   await page.close();

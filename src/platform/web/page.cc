@@ -62,10 +62,12 @@ EM_JS(void, pagetell, (const char* method, const char* text, int length), {
   Module.page[UTF8ToString(method)](new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
 });
 
-EM_JS(void, pageplaying, (int deal, const char* glyphs, int length, int columns), {
+EM_JS(void, pageplaying, (int deal, const char* glyphs, int length, int columns, int fast), {
   Module.page.playing(deal, new TextDecoder().decode(HEAPU8.subarray(glyphs, glyphs + length)),
-                      columns);
+                      columns, fast != 0);
 });
+
+EM_JS(int, pagehurried, (), { return Module.page.hurried() ? 1 : 0; });
 
 EM_JS(void, pageended, (int status), { Module.page.ended(status); });
 
@@ -117,8 +119,12 @@ void refused(std::string_view problem) {
   tell("refused", problem);
 }
 
-void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns) {
-  pageplaying(deal, glyphs.data(), static_cast<int>(glyphs.size()), columns);
+void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns, bool fast) {
+  pageplaying(deal, glyphs.data(), static_cast<int>(glyphs.size()), columns, fast ? 1 : 0);
+}
+
+bool hurried() {
+  return pagehurried() != 0;
 }
 
 void waiting(std::string_view wanted) {

@@ -40,14 +40,19 @@ void refused(std::string_view problem);
 
 // Tells the page, before the game writes anything, which deal it plays,
 // with which glyph set, by its name (the emulator shows the code page 437
-// set's bytes as that code page's glyphs), and how many columns from the
-// left the table draws on in a round: the page fits those to its screen.
-void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns);
+// set's bytes as that code page's glyphs), how many columns from the left
+// the table draws on in a round (the page fits those to its screen), and
+// whether it plays at the fast pace (the page's switch shows it).
+void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns, bool fast);
 
 // Tells the page what the game waits for: "key" (an answer of one key),
 // "word" (the name), or "" once the answer is read. The page's keys answer
 // only while a question waits.
 void waiting(std::string_view wanted);
+
+// Whether the page's switch for the pace stands at fast; the player may
+// turn it at any time.
+bool hurried();
 
 // Tells the page that the game's table is on the screen from now on.
 void tabled();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/pause.h"
 #include "platform/screencopy.h"
 #include "platform/standardout.h"
 #include "platform/web/page.h"
@@ -73,6 +74,8 @@ void reading(answer wanted) {
   constexpr std::array<std::string_view, 3> names = {"", "key", "word"};
   gameout << (wanted != answer::none ? showcursor : hidecursor);
   page::waiting(names[static_cast<std::size_t>(wanted)]);
+  // The pace as the page's switch stands once an answer is read.
+  if (wanted == answer::none) hurry(page::hurried());
 }
 
 size windowsize() {
