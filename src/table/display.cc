@@ -49,7 +49,8 @@ std::string brokenat(std::string_view words, std::int16_t width) {
   for (std::size_t from = 0; from < words.size();) {
     const std::size_t blank = std::min(words.find(' ', from), words.size());
     const std::string_view word = words.substr(from, blank - from);
-    if (line > 0 && line + 1 + word.size() > static_cast<std::size_t>(width)) {
+    const std::size_t wide = columns(word);
+    if (line > 0 && line + 1 + wide > static_cast<std::size_t>(width)) {
       out += "\r\n";
       line = 0;
     } else if (line > 0) {
@@ -57,7 +58,7 @@ std::string brokenat(std::string_view words, std::int16_t width) {
       ++line;
     }
     out += word;
-    line += word.size();
+    line += wide;
     from = blank + 1;
   }
   return out;
@@ -201,8 +202,8 @@ void display::ask(question q) {
       gameout << yellow << handquestion << ' ';
       break;
     case question::kept:
-      // Below the line that offers the game kept.
-      locate(1, 2);
+      // At the start of the row below the offer, where the offer leaves the
+      // cursor.
       gameout << keptquestion << ' ';
       break;
   }
@@ -210,7 +211,9 @@ void display::ask(question q) {
 
 void display::offered(const kept& k) {
   locate(1, 1);
-  gameout << keptline(k);
+  // The widest name, money and count run past one row: broken at a blank,
+  // never by the terminal, and the question on the row below.
+  gameout << brokenat(keptline(k), tablecolumns) << "\r\n";
 }
 
 void display::newround() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/game.h"
 #include "state/kept.h"
@@ -12,6 +13,7 @@
 #include "support/capture.h"
 #include "support/freshgame.h"
 #include "terminal/anscolor.h"
+#include "terminal/printable.h"
 
 namespace guts {
 namespace {
@@ -174,6 +176,56 @@ TEST_F(Display, TheOfferOfAKeptGame) {
     k.money[2] = 1;  // another seat's money is not the user's
     k.rounds = c.rounds;
     EXPECT_EQ(keptline(k), c.line);
+  }
+}
+
+// The offer at the widest, a name of 19 bytes with the lowest money after the
+// most rounds, is broken at a blank into rows of 80 columns at most, full
+// stop and all, and the question stands on the row below it. One that fits
+// is one row.
+TEST_F(Display, TheOfferFitsTheTerminalsWidth) {
+  struct shown {
+    std::string_view name;
+    std::int32_t money, rounds;
+    std::size_t rows;
+  };
+  const shown cases[] = {
+      {"Ann", 5020, 3, 1},
+      {"Englebert\xc3\xab", INT32_MIN, 2, 1},  // 80 columns, 81 bytes
+      {"Ann", INT32_MIN, kept::mostrounds, 2},
+      {"Nineteen_letters_ab", INT32_MIN, kept::mostrounds, 2},
+      {"Nineteen_letters_ab", INT32_MAX, kept::mostrounds, 2},
+  };
+  for (const shown& c : cases) {
+    kept k;
+    c.name.copy(k.name.data(), c.name.size());
+    k.namelength = static_cast<std::int16_t>(c.name.size());
+    k.money[1] = c.money;
+    k.rounds = c.rounds;
+    display d;
+    capture out;
+    d.offered(k);
+    d.ask(question::kept);
+    std::string text = out.take();
+    const std::string home = "\x1b[1;1H";
+    ASSERT_TRUE(text.starts_with(home)) << testing::visible(text);
+    text.erase(0, home.size());
+    std::vector<std::string> rows;
+    for (std::size_t from = 0;;) {
+      const std::size_t end = text.find("\r\n", from);
+      rows.push_back(text.substr(from, end - from));
+      if (end == std::string::npos) break;
+      from = end + 2;
+    }
+    ASSERT_EQ(rows.size(), c.rows + 1) << testing::visible(text);
+    std::string words;
+    for (std::size_t r = 0; r < c.rows; ++r) {
+      EXPECT_LE(columns(rows[r]), 80u) << rows[r];
+      words += (r > 0 ? " " : "") + rows[r];
+    }
+    EXPECT_EQ(words, keptline(k));
+    EXPECT_TRUE(words.ends_with(".")) << words;
+    EXPECT_EQ(rows.back(), std::string(keptquestion) + " ");
   }
 }
 
