@@ -42,7 +42,8 @@ std::optional<bool> accepted(const kept& k, const settings& game) {
 }
 
 // The game to play where one may be kept: the kept one, or the address's
-// own (its deal, or the clock's where it names none) after a no. False when the input ends at the offer.
+// own (its deal, or the clock's where it names none) after a no. False when
+// the input ends at the offer.
 bool offer(settings& game, const request& address, const keeper& keeping) {
   const std::optional<kept> k = keptgame(keeping);
   if (!k) return true;
