@@ -325,10 +325,21 @@ async function heldsize(browser, url) {
   await page.close();
 }
 
+// A part in a browser context of its own: a game an earlier part left kept
+// would be offered first, at any address.
+async function alone(part, browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    await part(context, url);
+  } finally {
+    await context.close();
+  }
+}
+
 await session(webdir, site, async (browser, url) => {
   for (const size of sizes) await game(browser, url, size);
   await longname(browser, url);
   await taps(browser, url);
-  await keyboard(browser, url);
-  await heldsize(browser, url);
+  await alone(keyboard, browser, url);
+  await alone(heldsize, browser, url);
 });
