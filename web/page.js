@@ -269,6 +269,23 @@
     });
   }
 
+  // The deal's link, shown only once a game has ended: during a game a tap
+  // that misses Enter never leaves it.
+  const share = element('share');
+  let dealt = null; // the deal played last
+
+  // Another game once one has ended: the same deal again, or a new deal of
+  // the clock (the address's other options kept). The address says which, so
+  // that a reload or a copy of it asks for the game played.
+  function another(same) {
+    const address = new URLSearchParams(location.search);
+    if (same && dealt !== null) address.set('deal', dealt);
+    else address.delete('deal');
+    const query = address.toString();
+    history.replaceState(null, '', query ? '?' + query : location.pathname);
+    play();
+  }
+
   // The game being played: its way of taking keys; null between games.
   let playing = null;
   // A tap on a key under the terminal: only while a question waits, and y
@@ -286,6 +303,7 @@
   // One game: a fresh instance of the module with its own key queue.
   function play() {
     over.hidden = true;
+    share.hidden = true;
     keys.hidden = false;
     summary.hidden = true;
     tabled = false;
@@ -348,6 +366,7 @@
         element('number').textContent = deal;
         element('replay').href = '?' + again;
         element('deal').hidden = false;
+        dealt = deal;
       },
       refused(problem) {
         playing = null;
@@ -383,6 +402,7 @@
         // Once the emulator has taken in the game's last bytes.
         term.write('', () => {
           keys.hidden = true;
+          share.hidden = false;
           over.hidden = false;
           again.focus();
         });
@@ -434,7 +454,8 @@
     fit();
   });
   window.visualViewport?.addEventListener('resize', keepinview);
-  again.addEventListener('click', play);
+  again.addEventListener('click', () => another(true));
+  element('fresh').addEventListener('click', () => another(false));
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js')
       .catch((e) => console.warn('the page will not play offline:', e.message));

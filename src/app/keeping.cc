@@ -43,7 +43,8 @@ std::optional<bool> accepted(const kept& k, const settings& game) {
 }
 
 // The game to play where one may be kept: the kept one, or the address's
-// own after a no. False when the input ends at the offer.
+// own (its deal, or the clock's where it names none) after a no. False when
+// the input ends at the offer.
 bool offer(settings& game, const request& address, const keeper& keeping) {
   const std::optional<kept> k = keptgame(keeping);
   if (!k) return true;
@@ -67,7 +68,7 @@ bool offer(settings& game, const request& address, const keeper& keeping) {
 
 int playkept(const request& address, const keeper& keeping, timesource clock) {
   settings game = address.game;
-  if (!game.deal && !offer(game, address, keeping)) return 0;
+  if (!offer(game, address, keeping)) return 0;
   if (!game.deal) game.deal = discards(clock());
   inplay = keptnow(0, *game.deal, game.glyphs, game.fast);
   keptby = &keeping;

@@ -30,10 +30,10 @@ struct keeper {
 };
 
 // Plays the game the address asks for where games are kept, and returns its
-// exit status. An address that names a deal plays that deal. Otherwise a
-// game kept is offered, under its own glyphs and pace where the address
-// names none: yes (anything but n or N) goes on with it, no forgets it and
-// plays the deal of the clock; when the input ends at the offer no game is
+// exit status. Whatever the address, a game kept is offered first, under its
+// own glyphs and pace where the address names none: yes (anything but n or
+// N) goes on with it, no forgets it and plays what the address asks, its
+// deal or the deal of the clock; when the input ends at the offer no game is
 // played and the game stays kept. A kept text that cannot be read is set
 // aside and a new game played.
 int playkept(const request& address, const keeper& keeping, timesource clock);

@@ -124,15 +124,52 @@ TEST_F(Keeping, NoForgetsTheKeptGameAndPlaysTheClocksDeal) {
   }
 }
 
-// An address's deal is played whatever is kept, and kept in its place.
-TEST_F(Keeping, AnAddressThatNamesADealPlaysItWithoutAnOffer) {
-  const std::string out = play(ann, "Bob\nn\nn\n", addressof({{"deal", "17"}}));
-  EXPECT_EQ(out.find(offerline), std::string::npos);
-  EXPECT_TRUE(out.find(nameprompt) != std::string::npos);
-  ASSERT_EQ(kept_.told.size(), 1u);
-  EXPECT_EQ(kept_.told[0].deal, 17);
+// An address that names a deal offers the kept game first, as any other:
+// yes goes on with the kept game, no plays the address's deal and options.
+TEST_F(Keeping, AnAddressThatNamesADealOffersTheKeptGameFirst) {
+  const request address = addressof({{"deal", "17"}, {"glyphs", "cp437"}});
+  std::string out = play(ann, "y\nn\n", address);
+  EXPECT_NE(out.find(offerline), std::string::npos);
+  EXPECT_EQ(out.find(nameprompt), std::string::npos);
+  EXPECT_EQ(keptnow().deal, 1335);
+  EXPECT_EQ(keptnow().rounds, 4);
+
+  TearDown();
+  SetUp();
+  out = play(ann, "n\nBob\nn\nn\n", address);
+  EXPECT_LT(out.find(keptquestion), out.find(nameprompt)) << testing::visible(out);
+  EXPECT_EQ(kept_.done, std::vector<std::string>{"forget"});
+  ASSERT_EQ(kept_.told.size(), 2u);
+  EXPECT_EQ(kept_.told[0].deal, 1335);  // the offer's
+  EXPECT_EQ(kept_.told[1].deal, 17);
+  EXPECT_EQ(kept_.told[1].glyphs, glyphset::cp437);
   EXPECT_EQ(keptnow().deal, 17);
   EXPECT_EQ(keptnow().named(), "Bob");
+  EXPECT_EQ(keptnow().glyphs, glyphset::cp437);
+
+  // Nothing kept: the address's deal, asked nothing.
+  TearDown();
+  SetUp();
+  out = play(std::nullopt, "Bob\nn\nn\n", address);
+  EXPECT_EQ(out.find(offerline), std::string::npos);
+  ASSERT_EQ(kept_.told.size(), 1u);
+  EXPECT_EQ(kept_.told[0].deal, 17);
+}
+
+// A game at the most rounds a kept game holds counts no further, and what it
+// keeps after each round is read back.
+TEST_F(Keeping, TheRoundsCountedStopWhereAKeptGameIsStillRead) {
+  constexpr std::string_view three = R"("rounds":3,)";
+  std::string text = ann;
+  text.replace(text.find(three), three.size(),
+               R"("rounds":)" + std::to_string(kept::mostrounds - 1) + ',');
+  ASSERT_TRUE(decode(text));
+  play(text, "y\ny\ny\ny\nn\n");
+  EXPECT_EQ(roundnumber(), kept::mostrounds);
+  ASSERT_TRUE(kept_.text);
+  const std::optional<kept> after = decode(*kept_.text);
+  ASSERT_TRUE(after) << *kept_.text;
+  EXPECT_EQ(after->rounds, kept::mostrounds);
 }
 
 TEST_F(Keeping, NoGameKeptPlaysTheClocksDealAndKeepsItEachRound) {

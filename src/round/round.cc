@@ -11,6 +11,7 @@
 #include "round/computer.h"
 #include "round/saturating.h"
 #include "state/game.h"
+#include "state/kept.h"
 #include "table/view.h"
 
 namespace guts {
@@ -212,7 +213,9 @@ std::int32_t playguts(std::int32_t played, extras told) {
   rounds = played;
   audience().seated(played);
   while (again != 'n' && again != 'N') {
-    ++rounds;
+    // The count stops at the most a kept game holds, as money stops at its
+    // bounds.
+    if (rounds < kept::mostrounds) ++rounds;
     if (!playround(again, told)) break;
   }
   return rounds;

@@ -144,8 +144,7 @@ std::optional<kept> decode(std::string_view text) {
   c.literal("],\"pot\":");
   k.pot = c.within<std::uint32_t>();
   c.literal(",\"rounds\":");
-  // The next round must still be counted.
-  k.rounds = static_cast<std::int32_t>(c.number(1, std::numeric_limits<std::int32_t>::max() - 1));
+  k.rounds = static_cast<std::int32_t>(c.number(1, kept::mostrounds));
   c.literal(",\"random\":");
   k.random = c.within<std::uint32_t>();
   c.literal(",\"deal\":");

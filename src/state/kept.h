@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct kept {
   static constexpr std::int32_t version = 1;
   // The longest text a kept game can be; a longer one is not read.
   static constexpr std::size_t longest = 512;
+  // The most rounds a game counts: the round counter stops there, so that
+  // the game never keeps a count it would not read back.
+  static constexpr std::int32_t mostrounds = std::numeric_limits<std::int32_t>::max() - 1;
 
   std::array<char, 20> name{};  // the user's name as typed, 1 to 19 bytes
   std::int16_t namelength = 0;

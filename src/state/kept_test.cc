@@ -31,7 +31,7 @@ TEST(Kept, TextRoundTripsEveryByteOfTheNameAndTheEndsOfTheCounts) {
              0,
              5000};
   k.pot = std::numeric_limits<std::uint32_t>::max();
-  k.rounds = std::numeric_limits<std::int32_t>::max() - 1;
+  k.rounds = kept::mostrounds;
   k.random = 0;
   k.deal = startingplaces - 1;
   k.glyphs = glyphset::cp437;

@@ -48,7 +48,8 @@ std::string brokenat(std::string_view words, std::int16_t width) {
   for (std::size_t from = 0; from < words.size();) {
     const std::size_t blank = std::min(words.find(' ', from), words.size());
     const std::string_view word = words.substr(from, blank - from);
-    if (line > 0 && line + 1 + word.size() > static_cast<std::size_t>(width)) {
+    const std::size_t wide = columns(word);
+    if (line > 0 && line + 1 + wide > static_cast<std::size_t>(width)) {
       out += "\r\n";
       line = 0;
     } else if (line > 0) {
@@ -56,7 +57,7 @@ std::string brokenat(std::string_view words, std::int16_t width) {
       ++line;
     }
     out += word;
-    line += word.size();
+    line += wide;
     from = blank + 1;
   }
   return out;

@@ -92,7 +92,7 @@ inline constexpr places wideplaces = {
     .handline = closingline,
     .belowline = belowline,
     .columns = tablecolumns,
-    .wrap = 0,
+    .wrap = tablecolumns,
     .comebackblanks = 11,
     .wholenames = false,
 };

@@ -16,6 +16,7 @@
 #include "support/capture.h"
 #include "support/freshgame.h"
 #include "terminal/anscolor.h"
+#include "terminal/printable.h"
 
 namespace guts {
 namespace {
@@ -369,6 +370,47 @@ TEST_F(Display, TheOfferOfAKeptGame) {
     k.money[2] = 1;  // another seat's money is not the user's
     k.rounds = c.rounds;
     EXPECT_EQ(keptline(k), c.line);
+  }
+}
+
+// The offer at the widest, a name of 19 bytes with the lowest money after the
+// most rounds, is broken at a blank into rows of 80 columns at most, full
+// stop and all, and the question stands on the row below it. One that fits
+// is one row.
+TEST_F(Display, TheOfferFitsTheTerminalsWidth) {
+  struct shown {
+    std::string_view name;
+    std::int32_t money, rounds;
+    std::size_t rows;
+  };
+  const shown cases[] = {
+      {"Ann", 5020, 3, 1},
+      {"Englebert\xc3\xab", INT32_MIN, 2, 1},  // 80 columns, 81 bytes
+      {"Ann", INT32_MIN, kept::mostrounds, 2},
+      {"Nineteen_letters_ab", INT32_MIN, kept::mostrounds, 2},
+      {"Nineteen_letters_ab", INT32_MAX, kept::mostrounds, 2},
+  };
+  for (const shown& c : cases) {
+    kept k;
+    c.name.copy(k.name.data(), c.name.size());
+    k.namelength = static_cast<std::int16_t>(c.name.size());
+    k.money[1] = c.money;
+    k.rounds = c.rounds;
+    display d;
+    capture out;
+    d.offered(k);
+    d.ask(question::kept);
+    screen shown(tablerows, tablecolumns);
+    shown.write(out.take());
+    EXPECT_EQ(shown.beyond, 0) << c.name;
+    std::string words;
+    int row = 1;
+    for (; row < tablerows && !shown.row(row).starts_with(keptquestion); ++row)
+      words += (row > 1 ? " " : "") + shown.row(row);
+    EXPECT_EQ(static_cast<std::size_t>(row - 1), c.rows) << c.name;
+    EXPECT_EQ(words, keptline(k));
+    EXPECT_TRUE(words.ends_with(".")) << words;
+    EXPECT_EQ(shown.row(row), keptquestion);
   }
 }
 

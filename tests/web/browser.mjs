@@ -106,9 +106,10 @@ async function play(browser, url, game) {
       measured.bytes = bytes;
       measured.start = (await page.metrics()).TaskDuration;
       const deal = await page.evaluate(() => [document.getElementById('number').textContent,
-        document.getElementById('replay').getAttribute('href'), document.getElementById('deal').hidden]);
-      check(deal[0] === String(game.deal) && deal[1] === `?deal=${game.deal}${game.query ?? ''}` && !deal[2],
-        `${label}: the page shows the deal and a link that plays it again`, [JSON.stringify(deal)]);
+        document.getElementById('replay').getAttribute('href'), document.getElementById('deal').hidden,
+        document.getElementById('replay').getClientRects().length]);
+      check(deal[0] === String(game.deal) && deal[1] === `?deal=${game.deal}${game.query ?? ''}` && !deal[2]
+        && deal[3] === 0, `${label}: the page shows the deal, its link not until the end`, [JSON.stringify(deal)]);
     }
     if (i === 1) measured.question = at - measured.named;
     if (i < 2 && game.phone) checkfit(`${label} at "${prompt}"`, await page.evaluate(layout), phone);

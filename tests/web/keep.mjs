@@ -3,16 +3,20 @@
 // reloaded in the middle of a round it comes back at that round's start;
 // two tabs never play the kept game both; storage that is refused, full or
 // holds what the page did not write gives a game as without storage and one
-// line that says so; an address with a deal starts that deal; the offer
-// tells the user's own money, N as n starts a new game of the clock's deal,
-// and y goes on in the kept game's glyphs and pace unless the address asks
-// otherwise; the player's records after two games. Each part plays in a
-// browser context of its own, with storage of its own.
+// line that says so; every address offers the kept game first, and the
+// deal's link shows only once a game has ended, with the same deal again and
+// a new deal; the offer tells the user's own money, N as n starts a new game
+// of the clock's deal, and y goes on in the kept game's glyphs and pace
+// unless the address asks otherwise; the player's records after two games.
+// Each part plays in a browser context of its own, with storage of its own.
 //
 //   node keep.mjs WEBDIR SITE
+import fs from 'node:fs';
+import path from 'node:path';
 import { check, differences, open, phone, prompts, readscreen, session, timeout, type } from './harness.mjs';
 
 const [webdir, site] = process.argv.slice(2);
+const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'), 'utf8');
 const desk = { width: 900, height: 760 };
 const offerquestion = 'Go on with it? (Y,N):';
 const gamekey = 'guts-game';
@@ -197,7 +201,7 @@ async function refused(browser, url) {
 }
 
 // Kept texts the page cannot read are set aside with one line, and a new
-// game starts; a deal in the address starts that deal over a kept game.
+// game starts; a deal in the address offers the kept game first.
 async function unreadable(browser, url) {
   const entries = {
     'cut short': kim.slice(0, 60),
@@ -235,14 +239,15 @@ async function unreadable(browser, url) {
   await page.goto(url + '?deal=bad');
   await page.waitForSelector('#refused:not([hidden])', { timeout });
   check(await stored(page) === kim, 'a refused address keeps the kept game');
-  await page.goto(url + '?deal=17&fast=1');
+  await page.goto(url + '?deal=1335&fast=1');
+  await at(page, offerquestion);
+  check(await stored(page) === kim, 'an address with a deal offers the kept game first');
+  await type(page, 'n\r');
   await at(page, prompts[0]);
-  check(!(await told(page)).includes(offerquestion) && await stored(page) === kim,
-    'an address with a deal starts that deal, the kept game still kept');
   await type(page, 'Bo\r');
   await rounds(page, ['n']);
-  check(/^\{"version":1,"name":"Bo",.*"rounds":1,.*"deal":17,/.test(await stored(page)),
-    'until its first round is kept in its place', [await stored(page)]);
+  check(/^\{"version":1,"name":"Bo",.*"rounds":1,.*"deal":1335,/.test(await stored(page)),
+    'and after "n" plays its deal, kept in its place', [await stored(page)]);
   check(wrong(problems).length === 0, 'unreadable games: no console error', problems);
   await context.close();
 }
@@ -303,6 +308,71 @@ async function offers(browser, url) {
   const unicode = (await at(page, prompts[1])).rows.join('\n');
   check(/[♥♦♣♠]/.test(unicode) && unicode.includes('æ'), 'an address that asks for Unicode goes on in Unicode');
   check(wrong(problems).length === 0, 'offers: no console error', problems);
+  await context.close();
+}
+
+// A link or an address never throws the kept game away: the deal's link is
+// not shown during a game, and the kept game is offered first at an address
+// with a deal, a reload of it too; "n" then plays the address's deal. At the
+// end the same deal again and a new deal, both large enough for a finger and
+// reached by Tab, axe-core finding nothing.
+async function addresses(browser, url) {
+  const { context, page, problems } = await fresh(browser, url, '?fast=1', phone);
+  const seen = (id) => page.$eval(`#${id}`, (e) => e.getClientRects().length > 0);
+  await type(page, 'Ann\r');
+  await rounds(page, ['y', 'n']);
+  await type(page, 'y\r');
+  await at(page, prompts[1], 3);
+  const deal = Number(await page.$eval('#number', (n) => n.textContent));
+  check(!(await seen('replay')) && await seen('number'), 'during a game the deal shows, its link does not');
+  const other = (deal + 1) % 5003;
+  await page.goto(url + `?deal=${other}&fast=1`);
+  const offer = await at(page, offerquestion);
+  check(/^Ann's game is kept, with .* after 2 rounds/.test(offer.rows[0]),
+    'an address with a deal offers the kept game first', offer.rows.slice(0, 2));
+  await page.reload();
+  await at(page, offerquestion);
+  await type(page, 'y\r');
+  await at(page, prompts[1]);
+  check(Number(await page.$eval('#number', (n) => n.textContent)) === deal
+    && /"rounds":2,/.test(await stored(page)), 'its reload offers it too, and "y" goes on with it');
+  await page.reload();
+  await at(page, offerquestion);
+  await type(page, 'n\r');
+  await at(page, prompts[0]);
+  check(Number(await page.$eval('#number', (n) => n.textContent)) === other && await stored(page) === null,
+    '"n" plays the address\'s deal');
+  await type(page, 'Bo\r');
+  await rounds(page, ['n']);
+  await type(page, 'n\r');
+  await page.waitForSelector('#over:not([hidden])', { timeout });
+  const end = await page.evaluate(() => ['again', 'fresh', 'replay'].map((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return { id, width: r.width, height: r.height };
+  }));
+  check(end.every((r) => r.width >= 44 && r.height >= 44),
+    'at the end the deal\'s link, Play again and New deal show, each at least 44x44 px', [JSON.stringify(end)]);
+  await page.evaluate(axe);
+  const found = await page.evaluate(async () => (await window.axe.run()).violations.map((v) => v.id));
+  check(found.length === 0, 'at the end axe-core finds nothing', found);
+  // Play again: the same deal, and the address says so.
+  await page.click('#again');
+  await at(page, prompts[0]);
+  const same = await page.evaluate(() => [document.getElementById('number').textContent, location.search]);
+  check(same[0] === String(other) && same[1] === `?deal=${other}&fast=1`, 'Play again plays the same deal again', same);
+  await type(page, 'Bo\r');
+  await rounds(page, ['n']);
+  await type(page, 'n\r');
+  await page.waitForSelector('#over:not([hidden])', { timeout });
+  // New deal, by the keyboard: Tab from Play again, then Enter.
+  await page.keyboard.press('Tab');
+  const focus = await page.evaluate(() => document.activeElement.id);
+  await page.keyboard.press('Enter');
+  await at(page, prompts[0]);
+  const next = await page.evaluate(() => [document.getElementById('number').textContent, location.search]);
+  check(focus === 'fresh' && next[1] === '?fast=1' && /^\d+$/.test(next[0]),
+    'Tab reaches New deal, which plays a deal of the clock, the address without a deal', [focus, ...next]);
+  check(wrong(problems).length === 0, 'addresses: no console error', problems);
   await context.close();
 }
 
@@ -376,5 +446,6 @@ await session(webdir, site, async (browser, url) => {
   await refused(browser, url);
   await unreadable(browser, url);
   await offers(browser, url);
+  await addresses(browser, url);
   await records(browser, url);
 });

@@ -6,8 +6,9 @@
 // load to the first question; the name prompt says how to type the name on
 // a touch screen, and the y and n keys show at the questions and not at the
 // name; once the game has ended the keys are gone and Play again has the
-// focus, and a game after a long name fits as the first did. On the desktop, Tab and Shift+Tab move through the page
-// (the terminal, the deal's link, Play again) and never reach the game.
+// focus, and a game after a long name fits as the first did. On the desktop,
+// Tab and Shift+Tab move through the page (the terminal; at the end the
+// deal's link and Play again) and never reach the game.
 //
 //   node phone.mjs WEBDIR SITE SCREENS ARTEFACTS
 import fs from 'node:fs';
@@ -87,21 +88,21 @@ function small() {
     .map(([name, r]) => `${name}: ${r.width.toFixed(0)}x${r.height.toFixed(0)}`);
 }
 
-// Tab from the terminal to the deal's link, then Shift+Tab back, at the name
-// prompt: none of it may reach the game, and the focus is always visible.
+// Tab from the terminal out of it (during a game the page has no other
+// control: the deal's link shows once the game has ended), then Shift+Tab
+// back, at the name prompt: none of it may reach the game, and the focus is
+// always visible.
 async function tabs(page, label) {
   const visits = [];
   const focused = () => {
     const e = document.activeElement;
+    if (e === document.body) return { id: 'body', shown: true };
     const shown = e.matches(':focus-visible') || getComputedStyle(e.closest('#terminal') ?? e).outlineStyle !== 'none';
     return { id: e.closest('#terminal') ? 'terminal' : (e.id || e.textContent.trim()), shown };
   };
   await page.focus('#terminal textarea');
-  for (let i = 0; i < 8; i++) {
-    await page.keyboard.press('Tab');
-    visits.push(await page.evaluate(focused));
-    if (visits.at(-1).id === 'replay') break;
-  }
+  await page.keyboard.press('Tab');
+  visits.push(await page.evaluate(focused));
   for (let i = 0; i < 8; i++) {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
@@ -110,8 +111,8 @@ async function tabs(page, label) {
     if (visits.at(-1).id === 'terminal') break;
   }
   const ids = visits.map((v) => v.id);
-  check(ids.includes('replay') && ids.at(-1) === 'terminal' && visits.every((v) => v.shown),
-    `${label}: Tab reaches the deal's link and Shift+Tab the terminal, the focus shown`, [JSON.stringify(visits)]);
+  check(ids[0] !== 'terminal' && ids.at(-1) === 'terminal' && visits.every((v) => v.shown),
+    `${label}: Tab leaves the terminal and Shift+Tab comes back to it, the focus shown`, [JSON.stringify(visits)]);
   const row = await page.$eval('.xterm-rows > div', (e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd());
   check(row === prompts[0].trimEnd(), `${label}: no Tab reached the game`, [JSON.stringify(row)]);
 }
@@ -351,10 +352,21 @@ async function heldsize(browser, url) {
   await page.close();
 }
 
+// A part in a browser context of its own: a game an earlier part left kept
+// would be offered first, at any address.
+async function alone(part, browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    await part(context, url);
+  } finally {
+    await context.close();
+  }
+}
+
 await session(webdir, site, async (browser, url) => {
   for (const size of sizes) await game(browser, url, size);
   await longname(browser, url);
   await taps(browser, url);
-  await keyboard(browser, url);
-  await heldsize(browser, url);
+  await alone(keyboard, browser, url);
+  await alone(heldsize, browser, url);
 });
