@@ -10,6 +10,7 @@
 #include "platform/web/page.h"
 #include "round/round.h"
 #include "state/game.h"
+#include "table/display.h"
 
 // The web edition: the page's address asks for a deal, fast pauses, glyphs
 // and the odds as the options do, read by the same rules; a value they
@@ -21,7 +22,8 @@
 namespace {
 
 void playing(const guts::settings& game) {
-  guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name);
+  guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name,
+                      guts::tablewidth(game.odds), game.fast);
 }
 
 constexpr guts::keeper keeping = {guts::page::keptgame, guts::page::keep, guts::page::setaside,

@@ -61,7 +61,7 @@ const keep = (() => {
   let only = true;
   const ready = ours.then((held) => {
     only = held;
-    if (!held) say('The kept game is open in another tab: this tab plays a new game, which is not kept.');
+    if (!held) say('The page is open in another tab: this tab\'s game is not kept while it is.');
   });
 
   // The records: games finished, rounds played, the best and the worst
@@ -81,14 +81,33 @@ const keep = (() => {
       + ` best finish ${signed(r.best)}, worst ${signed(r.worst)}.`;
     records.hidden = false;
   };
-  element('forget').addEventListener('click', () => {
+  // Forgetting asks once more; then the focus goes to Play again, the
+  // button the records stood beside being gone.
+  const forget = element('forget');
+  const sure = element('sure');
+  const asking = (yes) => {
+    forget.hidden = yes;
+    sure.hidden = !yes;
+  };
+  forget.addEventListener('click', () => {
+    asking(true);
+    element('forgetno').focus();
+  });
+  element('forgetno').addEventListener('click', () => {
+    asking(false);
+    forget.focus();
+  });
+  element('forgetyes').addEventListener('click', () => {
     remove(recordskey);
     records.hidden = true;
+    asking(false);
+    element('again').focus();
   });
 
   // The methods of one game's page that keep it (Module.page).
   function game() {
     records.hidden = true;
+    asking(false);
     let mine = false; // the kept game is this one: it came back or was kept by it
     return {
       kept() {
@@ -116,8 +135,8 @@ const keep = (() => {
         const was = tally() ?? { games: 0, rounds: 0, best: -Infinity, worst: Infinity };
         const r = { games: was.games + 1, rounds: was.rounds + rounds,
           best: Math.max(was.best, finish), worst: Math.min(was.worst, finish) };
-        write(recordskey, JSON.stringify(r));
-        showrecords(r);
+        // Records that cannot be kept are not shown: the note says why.
+        if (write(recordskey, JSON.stringify(r))) showrecords(r);
       },
     };
   }

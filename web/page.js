@@ -23,12 +23,6 @@
     brightCyan: '#55ffff', brightWhite: '#ffffff',
   };
   const widest = 16; // the font's size where the screen has room
-  // The columns the table itself takes, to the pot's amount of ten digits at
-  // column 50: where all 80 do not fit at the widest size, only those the
-  // game has drawn on are shown, and the font is larger for it.
-  const tablewidth = 61;
-  // The name prompt, which the page explains on a touch screen.
-  const nameprompt = 'Please enter your first name:';
 
   const term = new Terminal({
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
@@ -52,7 +46,15 @@
   const log = element('log');
   const keys = element('keys');
   const naming = element('naming');
+  const summary = element('summary');
   const encoder = new TextEncoder();
+  const touch = window.matchMedia('(pointer: coarse)');
+  // The switch for the pace: the game's own at its start, turned by the
+  // player at any time (the game follows it from its next pause and keeps
+  // it with the game); once turned, the next game's too, over the address.
+  const fast = element('fast');
+  let pacechosen = null;
+  fast.addEventListener('change', () => { pacechosen = fast.checked ? '1' : '0'; });
 
   // Code page 437 as a console shows it: the suits the game writes as the
   // bytes 3 to 6, and the upper half, where the card back is (0x91, æ).
@@ -62,9 +64,14 @@
   const cp437 = (bytes) => Array.from(bytes,
     (b) => (b >= 0x80 ? upper437[b - 0x80] : suits437[b] ?? String.fromCharCode(b))).join('');
 
-  // The columns the game has drawn on so far in this game: the table's, or
-  // more where it has written further (a long name, a message).
-  let drawn = tablewidth;
+  // The columns the table draws on, as the game tells them (until it does,
+  // the table's without the odds); before its first table, more where the
+  // game has written further (a long name typed, a kept game's line).
+  let tablecolumns = 61;
+  let drawn = tablecolumns;
+  let tabled = false; // the game's table is on the screen: its size is held
+  let waits = ''; // what the game waits for: 'key', 'word' (the name) or nothing
+  let columnsshown = 80;
 
   // The room the terminal's screen has: the page's width, less the keys'
   // column where they stand beside the table (a phone held sideways), where
@@ -88,10 +95,12 @@
     return { width, height };
   }
 
-  // The font's size at which the terminal's 80 columns fit the page: the
-  // widest where they fit, else the largest at which the columns drawn on
-  // fit, the others cut off (they are blank). Done before the page's first
-  // paint and whenever the page or the columns drawn change.
+  // The text's size and the columns shown: the widest size at which the
+  // terminal's 80 columns fit the page, else the largest at which the
+  // columns the table draws on fit, the others cut off. Chosen before the
+  // page's first paint, when a game's table is first drawn, and when the
+  // screen turns or changes its width, never during a game's rounds: before
+  // the first table a name typed past the table's columns widens them.
   function fit() {
     const screen = terminal.querySelector('.xterm-screen');
     const space = room();
@@ -99,6 +108,7 @@
     term.options.fontSize = size;
     const whole = screen.offsetWidth <= space.width && screen.offsetHeight <= space.height;
     const shown = whole ? term.cols : Math.min(term.cols, drawn);
+    columnsshown = shown;
     const width = () => (screen.offsetWidth * shown) / term.cols;
     const fits = () => width() <= space.width && screen.offsetHeight <= space.height;
     if (!fits()) {
@@ -168,30 +178,54 @@
     return width;
   }
 
-  // After each write the emulator has taken in: the terminal widened if the
-  // game has written further right, and on a touch screen the name prompt
-  // explained in place of the y and n keys, which do not answer it.
+  // After each write the emulator has taken in, before the game's table is
+  // drawn: the terminal widened if the game has written further right.
   term.onWriteParsed(() => {
+    if (tabled) return;
     const width = widthdrawn(drawn);
     if (width > drawn) {
       drawn = width;
       fit();
     }
-    const asking = term.buffer.active.getLine(0)?.translateToString(true).startsWith(nameprompt) ?? false;
-    if (naming.hidden === asking) {
-      naming.hidden = !asking;
-      for (const button of keys.querySelectorAll('[data-keys="y"], [data-keys="n"]')) button.hidden = asking;
-    }
   });
 
-  // Where the phone's keyboard covers part of the page, the question's row
-  // and the keys under the terminal are scrolled into what is left of it.
-  // The keyboard is up only while the terminal has the focus; a page zoomed
-  // by the user's fingers is left as it is.
+  // What the game waits for, as it tells: on a touch screen the name is
+  // explained in place of the y and n keys, which do not answer it, and
+  // once it is read the phone's keyboard goes down, out of the keys' way.
+  // Only the name is typed into the emulator's hidden textarea: otherwise
+  // it is read-only, so that no phone's keyboard comes up for it and its
+  // caret does not blink, the page drawn again twice a second for nothing
+  // (the emulator draws its own cursor; the keyboard's keys still reach it).
+  function waitfor(wanted) {
+    const named = waits === 'word';
+    waits = wanted;
+    const asking = wanted === 'word';
+    term.textarea.readOnly = !asking;
+    naming.hidden = !asking;
+    for (const button of keys.querySelectorAll('[data-keys="y"], [data-keys="n"]')) button.hidden = asking;
+    if (named && !asking && touch.matches && document.activeElement === term.textarea) term.blur();
+    if (asking) keepinview();
+  }
+
+  // Where the phone's keyboard covers part of the page: while the name is
+  // typed its row stays in what is left of the page, else the keys under the
+  // terminal are scrolled into it. The keyboard is up only while the
+  // terminal has the focus; a page zoomed by the user's fingers is left as
+  // it is.
   function keepinview() {
     const seen = window.visualViewport;
     if (!seen || document.activeElement !== term.textarea) return;
     if (seen.scale > 1 || seen.height >= window.innerHeight - 1) return;
+    if (waits === 'word') {
+      const rows = terminal.querySelectorAll('.xterm-rows > div');
+      const row = rows[term.buffer.active.cursorY] ?? terminal;
+      const { top, bottom } = row.getBoundingClientRect();
+      const above = top - seen.offsetTop;
+      const below = bottom - seen.offsetTop - seen.height;
+      if (above < 0) window.scrollBy(0, above);
+      else if (below > 0) window.scrollBy(0, below);
+      return;
+    }
     const shown = keys.offsetHeight ? keys : terminal;
     const bottom = shown.getBoundingClientRect().bottom - seen.offsetTop;
     if (bottom > seen.height) window.scrollBy(0, bottom - seen.height);
@@ -210,12 +244,27 @@
 
   // The game being played: its way of taking keys; null between games.
   let playing = null;
+  // A tap on a key under the terminal: only while a question waits, and y
+  // or n only for a question of one key, standing for the field's one key:
+  // a second tap replaces the first (Ctrl-U takes the line back).
+  function tapped(key) {
+    if (!playing || !waits) return;
+    if (key === 'y' || key === 'n') {
+      if (waits === 'key') playing('\x15' + key);
+    } else {
+      playing(key);
+    }
+  }
 
   // One game: a fresh instance of the module with its own key queue.
   function play() {
     over.hidden = true;
     keys.hidden = false;
-    drawn = tablewidth;
+    summary.hidden = true;
+    tabled = false;
+    tablecolumns = 61;
+    drawn = tablecolumns;
+    waitfor('');
     term.reset();
     log.replaceChildren();
     // Keys wait here, as in a terminal, until the game reads them.
@@ -254,9 +303,19 @@
         if (queue.length) return Promise.resolve(take(room));
         return new Promise((resolve) => { waiting = { room, resolve }; });
       },
-      asked(name) { return new URLSearchParams(location.search).get(name); },
-      playing(deal, glyphs) {
+      asked(name) {
+        if (name === 'fast' && pacechosen !== null) return pacechosen;
+        return new URLSearchParams(location.search).get(name);
+      },
+      hurried() { return fast.checked; },
+      playing(deal, glyphs, columns, hurried) {
+        fast.checked = hurried;
         decode = glyphs === 'cp437' ? cp437 : (bytes) => bytes;
+        if (columns !== tablecolumns) {
+          tablecolumns = columns;
+          drawn = Math.max(drawn, columns);
+          fit();
+        }
         const again = new URLSearchParams(location.search);
         again.set('deal', deal);
         element('number').textContent = deal;
@@ -271,6 +330,17 @@
         element('clock').href = location.pathname;
         element('refused').hidden = false;
       },
+      waiting(wanted) { if (playing === type) waitfor(wanted); },
+      tabled() {
+        tabled = true;
+        drawn = tablecolumns;
+        fit();
+      },
+      summed(line) {
+        // The screen cuts the line where it is wider than the columns shown.
+        summary.textContent = line;
+        summary.hidden = [...line].length <= columnsshown;
+      },
       narrate(text) {
         const line = document.createElement('p');
         line.textContent = text;
@@ -280,6 +350,7 @@
       },
       ended() {
         playing = null;
+        waitfor('');
         onkeys.dispose();
         // Once the emulator has taken in the game's last bytes.
         term.write('', () => {
@@ -293,9 +364,8 @@
     createGuts({ page, print: console.log, printErr: console.error });
   }
 
-  // A tap or a click on a key under the terminal types that key.
   for (const button of keys.querySelectorAll('button[data-keys]')) {
-    button.addEventListener('click', () => playing?.(button.dataset.keys));
+    button.addEventListener('click', () => tapped(button.dataset.keys));
   }
 
   // A key pressed while the focus is elsewhere on the page goes to the game,
@@ -313,11 +383,28 @@
   });
 
   // The name typed on a phone: a tap on the table or on the line that says
-  // so brings the phone's keyboard up.
+  // so brings the phone's keyboard up. Only then: on a touch screen a tap on
+  // the table at any other time gives the terminal no focus, so that the
+  // keyboard stays down, off the keys.
   naming.addEventListener('click', () => term.focus());
-  terminal.addEventListener('click', () => term.focus());
+  terminal.addEventListener('click', () => { if (waits === 'word') term.focus(); });
+  terminal.addEventListener('mousedown', (event) => {
+    if (!touch.matches || waits === 'word') return;
+    event.preventDefault();
+    event.stopPropagation();
+  }, { capture: true });
 
-  window.addEventListener('resize', fit);
+  // The screen turned or its width changed: the size chosen again. A
+  // keyboard that changes the height alone changes nothing.
+  let screenwidth = window.innerWidth;
+  let upright = window.innerHeight >= window.innerWidth;
+  window.addEventListener('resize', () => {
+    const nowupright = window.innerHeight >= window.innerWidth;
+    if (window.innerWidth === screenwidth && nowupright === upright) return;
+    screenwidth = window.innerWidth;
+    upright = nowupright;
+    fit();
+  });
   window.visualViewport?.addEventListener('resize', keepinview);
   again.addEventListener('click', play);
   if ('serviceWorker' in navigator) {

@@ -1,6 +1,7 @@
 #include "app/keeping.h"
 
 #include "platform/console.h"
+#include "platform/pause.h"
 #include "round/round.h"
 #include "state/kept.h"
 #include "table/view.h"
@@ -15,7 +16,7 @@ const keeper* keptby = nullptr;
 
 // Each round, once settled, kept as the next round starts from it.
 bool keepround() {
-  keptby->keep(encode(keptnow(roundnumber(), inplay.deal, inplay.glyphs, inplay.fast)));
+  keptby->keep(encode(keptnow(roundnumber(), inplay.deal, inplay.glyphs, hurried())));
   return true;
 }
 

@@ -101,12 +101,12 @@ std::size_t typed(char* into, std::size_t room) {
 // Afterwards the field keeps what answered, in the screen copy too.
 class prompt {
  public:
-  prompt() {
-    tty::reading(true);
+  explicit prompt(tty::answer wanted) {
+    tty::reading(wanted);
     gameout.flush();
     if (keys) keys->begin();
   }
-  ~prompt() { tty::reading(false); }
+  ~prompt() { tty::reading(tty::answer::none); }
   prompt(const prompt&) = delete;
   prompt& operator=(const prompt&) = delete;
 
@@ -140,7 +140,7 @@ void openconsole() {
 }
 
 bool readanswer(char& answer) {
-  prompt question;
+  prompt question(tty::answer::key);
   if (!skipwhite()) return false;
   answer = static_cast<char>(gamein.get());
   question.answered(answer);
@@ -159,7 +159,7 @@ std::size_t wholecharacters(const char* text, std::size_t length) {
 }
 
 bool readname(std::array<char, 20>& name, std::size_t& length) {
-  prompt question;
+  prompt question(tty::answer::word);
   if (!skipwhite()) return false;
   std::array<char, 20> word{};
   const std::size_t room = word.size() - 1;

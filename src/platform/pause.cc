@@ -6,7 +6,7 @@ namespace guts {
 namespace {
 
 sleeper current = sleepfor;
-bool hurried = false;
+bool hurriednow = false;
 
 }  // namespace
 
@@ -17,14 +17,18 @@ sleeper setsleeper(sleeper s) {
 }
 
 bool hurry(bool on) {
-  const bool old = hurried;
-  hurried = on;
+  const bool old = hurriednow;
+  hurriednow = on;
   return old;
+}
+
+bool hurried() {
+  return hurriednow;
 }
 
 void pause(milliseconds length) {
   gameout.flush();
-  current(hurried ? length / 4 : length);
+  current(hurriednow ? length / 4 : length);
 }
 
 }  // namespace guts

@@ -14,6 +14,7 @@ void pause(milliseconds length);
 // A hurried game pauses a quarter of each length; it stays so until told
 // otherwise. Returns what it was.
 bool hurry(bool on);
+bool hurried();
 
 // The seam through which tests play whole games without waiting: the sleeper
 // is called after the flush, with the length the game waits. setsleeper

@@ -373,7 +373,8 @@ void end() {
   }
 }
 
-void reading(bool on) {
+void reading(answer wanted) {
+  const bool on = wanted != answer::none;
   if (outtty) gameout << (on ? showcursor : hidecursor);
   echoing = on ? 1 : 0;
   applygame();

@@ -45,9 +45,12 @@ void end();
 // terminal, and only once.
 void farewell(std::string_view line);
 
+// What a question waits for: nothing (none waits), one key (y or n) or a
+// word (the name).
+enum class answer : std::uint8_t { none, key, word };
 // While a question waits: the cursor shown, and echo on when the terminal
-// echoes for the game. Hidden and off again afterwards.
-void reading(bool on);
+// echoes for the game. Hidden and off again afterwards, with none.
+void reading(answer wanted);
 
 // The size of the terminal on standard output; 0 for each when it is not one
 // or does not know its size.

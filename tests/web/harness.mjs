@@ -30,6 +30,15 @@ export function chromium() {
   throw new Error('no chromium on PATH; set CHROMIUM');
 }
 
+// Firefox ESR: $FIREFOX, else Debian's firefox-esr.
+export function firefox() {
+  if (process.env.FIREFOX) return process.env.FIREFOX;
+  for (const file of ['/usr/lib/firefox-esr/firefox-esr', '/usr/bin/firefox-esr', '/usr/bin/firefox']) {
+    if (fs.existsSync(file)) return file;
+  }
+  throw new Error('no firefox-esr; set FIREFOX');
+}
+
 // Python's http.server on a free port of the loopback; resolves to the
 // server and its address.
 export function serve(dir) {
@@ -157,10 +166,11 @@ export async function accessibilitynodes(page) {
   return nodes;
 }
 
-// Runs a test: the site served, Chromium started with a profile of its own,
-// the test given both; then the tally, and the exit status it calls for.
+// Runs a test: the site served, Chromium (or with { firefox: true }
+// Firefox ESR, driven through WebDriver BiDi) started with a profile of its
+// own, the test given both; then the tally, and the exit status it calls for.
 // WEBDIR holds the page's node_modules.
-export async function session(webdir, site, test) {
+export async function session(webdir, site, test, { firefox: gecko = false } = {}) {
   const require = createRequire(path.join(path.resolve(webdir), 'package.json'));
   const puppeteer = require('puppeteer-core');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'guts-chromium-'));
@@ -171,7 +181,9 @@ export async function session(webdir, site, test) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   let browser;
   try {
-    browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    browser = await puppeteer.launch(gecko
+      ? { browser: 'firefox', executablePath: firefox(), headless: true, userDataDir: profile }
+      : { executablePath: chromium(), headless: true, args });
     await test(browser, url);
   } catch (e) {
     check(false, e.stack || String(e));

@@ -118,6 +118,14 @@ async function reloads(browser, url) {
 // it does not keep.
 async function tabs(browser, url) {
   const { context, page, problems } = await fresh(browser, url, '?fast=1');
+  // With nothing kept, the second tab claims no kept game.
+  const early = await open(context, url, desk);
+  await early.page.goto(url + '?fast=1');
+  await at(early.page, prompts[0]);
+  const said = await note(early.page);
+  check(/another tab/.test(said) && /not kept/.test(said) && !/kept game/.test(said),
+    'a second tab where nothing is kept says only that its own game is not kept', [said]);
+  await early.page.close();
   await page.evaluate((k, t) => localStorage.setItem(k, t), gamekey, kim);
   await page.reload();
   await at(page, offerquestion);
@@ -125,7 +133,7 @@ async function tabs(browser, url) {
   await second.page.goto(url + '?fast=1');
   await at(second.page, prompts[0]);
   check(/open in another tab/.test(await note(second.page)) && !(await told(second.page)).includes(offerquestion),
-    'a second tab says the game is open in another tab and starts a new one', [await note(second.page)]);
+    'a second tab says the page is open in another tab and starts a new one', [await note(second.page)]);
   await type(second.page, 'Bo\r');
   await rounds(second.page, ['n']);
   check(await stored(page) === kim, 'the second tab keeps nothing of its game');
@@ -134,8 +142,8 @@ async function tabs(browser, url) {
   await at(page, prompts[1]);
   check((await page.$eval('#number', (n) => n.textContent)) === '17' && (await note(page)) === '',
     'the first tab goes on with the kept game');
-  check(wrong([...problems, ...second.problems]).length === 0, 'two tabs: no console error',
-    [...problems, ...second.problems]);
+  check(wrong([...problems, ...early.problems, ...second.problems]).length === 0, 'two tabs: no console error',
+    [...problems, ...early.problems, ...second.problems]);
   await context.close();
 }
 
@@ -152,6 +160,12 @@ async function refused(browser, url) {
   await rounds(page, ['y']);
   check(/does not let the page keep/.test(await note(page)), 'storage that throws: the game plays, and the page says it cannot keep it',
     [await note(page)]);
+  // A finished game claims no records, and offers none to forget.
+  await type(page, 'n\r');
+  await page.waitForSelector('#over:not([hidden])', { timeout });
+  const shown = await page.$eval('#records', (r) => (r.hidden ? '' : r.textContent));
+  check(shown === '' && /does not let the page keep/.test(await note(page)),
+    'storage that throws: a finished game shows no records and no button to forget them', [shown]);
   check(wrong(problems).length === 0, 'storage that throws: no console error', problems);
   await context.close();
 
@@ -252,14 +266,45 @@ async function records(browser, url) {
   check(showing.startsWith(want), 'the records after two finished games show under the terminal', [showing, want]);
   const size = await page.$eval('#forget', (b) => [b.offsetWidth, b.offsetHeight]);
   check(size[0] >= 44 && size[1] >= 44, 'Forget my records is at least 44 by 44 on a touch screen', [String(size)]);
+  // It asks once more: "Keep them" keeps them, "Forget them" forgets them
+  // and leaves the focus on Play again.
+  const asked = () => page.evaluate(() => ({ sure: !document.getElementById('sure').hidden,
+    shown: !document.getElementById('records').hidden, focus: document.activeElement.id }));
   await page.click('#forget');
-  check(await page.$eval('#records', (r) => r.hidden) && await stored(page, 'guts-records') === null,
-    'Forget my records forgets them');
+  const first = { ...await asked(), kept: await stored(page, 'guts-records') !== null };
+  await page.click('#forgetno');
+  const kept = { ...await asked(), kept: await stored(page, 'guts-records') !== null };
+  check(first.sure && first.shown && first.kept && !kept.sure && kept.shown && kept.kept && kept.focus === 'forget',
+    'Forget my records asks once more, and "Keep them" keeps them', [JSON.stringify([first, kept])]);
+  await page.click('#forget');
+  await page.click('#forgetyes');
+  const gone = await asked();
+  check(!gone.shown && gone.focus === 'again' && await stored(page, 'guts-records') === null,
+    '"Forget them" forgets them, the focus on Play again', [JSON.stringify(gone)]);
   check(wrong(problems).length === 0, 'records: no console error', problems);
   await context.close();
 }
 
+// The page's switch for the pace, turned to fast during a game of the
+// normal pace: the game is kept at the fast pace, and comes back with it.
+async function pace(browser, url) {
+  const { context, page, problems } = await fresh(browser, url, '?deal=17');
+  const switched = () => page.$eval('#fast', (f) => f.checked);
+  check(!(await switched()), 'the switch for the pace shows the normal pace of a game without ?fast=1');
+  await page.click('#fast');
+  await type(page, 'Ann\r');
+  await rounds(page, ['n']);
+  const kept = await stored(page);
+  check(/"fast":true\}$/.test(kept ?? ''), 'the pace turned fast during the game is kept with it', [String(kept)]);
+  await page.goto(url);
+  await at(page, offerquestion);
+  check(await switched(), 'and the switch shows it when the kept game is offered again');
+  check(wrong(problems).length === 0, 'the pace: no console error', problems);
+  await context.close();
+}
+
 await session(webdir, site, async (browser, url) => {
+  await pace(browser, url);
   await reloads(browser, url);
   await tabs(browser, url);
   await refused(browser, url);

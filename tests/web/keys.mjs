@@ -88,6 +88,13 @@ async function game(browser, url) {
   await type(page, 'y\r');
   check(early, 'the answer was typed before its question came');
   await shown(page, prompts[2]);
+  // A question waiting, nothing to draw: the page draws no frame (the
+  // hidden textarea's caret, blinking, would draw two a second).
+  await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline.frame'] });
+  await new Promise((r) => setTimeout(r, 2000));
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
+  const frames = trace.traceEvents.filter((e) => e.name === 'BeginMainThreadFrame').length;
+  check(frames === 0, 'while a question waits the page draws no frame', [`${frames} in two seconds`]);
   const athand = await cursorof(page);
   check(athand?.row === 23 && athand.column === prompts[2].length + 2,
     'at a question the cursor shows in its field', [JSON.stringify(athand)]);

@@ -179,16 +179,17 @@ async function game(browser, url, size) {
     const tiny = await page.evaluate(small);
     check(tiny.length === 0, `${label}: Play again and the deal's link at least 44x44 px`, tiny);
   } else {
-    // From Play again back to the deal's link, and on to Play again.
+    // From Play again back by the pace's switch to the deal's link, and on
+    // to Play again.
     const ids = [];
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
-    ids.push(await page.evaluate(() => document.activeElement.id));
-    await page.keyboard.press('Tab');
-    ids.push(await page.evaluate(() => document.activeElement.id));
-    check(ids.join() === 'replay,again', `${label}: Shift+Tab and Tab between the deal's link and Play again`,
-      [ids.join()]);
+    for (const back of [true, true, false, false]) {
+      if (back) await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (back) await page.keyboard.up('Shift');
+      ids.push(await page.evaluate(() => document.activeElement.id));
+    }
+    check(ids.join() === 'fast,replay,fast,again',
+      `${label}: Shift+Tab and Tab between the deal's link, the pace's switch and Play again`, [ids.join()]);
   }
   check(problems.length === 0, `${label}: no console error, nothing from elsewhere`, problems);
   await page.close();
@@ -211,7 +212,123 @@ async function longname(browser, url) {
   await page.close();
 }
 
+// The log's lines.
+const told = (page) => page.$$eval('#log > p', (lines) => lines.map((l) => l.textContent));
+const frames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+const row = (page, n) => page.$eval(`.xterm-rows > div:nth-child(${n})`, (e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd());
+const typing = () => document.activeElement === document.querySelector('#terminal textarea');
+
+// Waits until the log has said the text that many times, and the screen shows
+// the question too.
+async function said(page, text, times, prompt = text) {
+  await page.waitForFunction((t, k) => [...document.querySelectorAll('#log > p')]
+    .filter((l) => l.textContent === t).length >= k, { timeout: 60000, polling: 'mutation' }, text, times);
+  await shown(page, prompt);
+  await frames(page);
+}
+
+// The keys under the terminal answer only the question that waits, one key
+// to a field: y tapped twice is y; taps while no question waits are lost;
+// and a tap on the table during a round leaves the phone's keyboard down.
+async function taps(browser, url) {
+  const { page, problems } = await open(browser, url, phone);
+  await page.goto(`${url}?deal=1335&fast=1`);
+  await shown(page, prompts[0]);
+  // The name ended with the phone's keyboard's own Enter.
+  await tap(page, 'Ann');
+  await page.keyboard.press('Enter');
+  await said(page, prompts[1], 1);
+  check(!(await page.evaluate(typing)), 'phone: once the name is read the keyboard goes down');
+  await page.tap('#terminal');
+  check(!(await page.evaluate(typing)), 'phone: a tap on the table during a round does not bring the keyboard up');
+  await page.tap('#keys [data-keys="y"]');
+  await page.tap('#keys [data-keys="y"]');
+  await frames(page);
+  const field = await row(page, 22);
+  check(field.endsWith(`${prompts[1]} y`), 'phone: y tapped twice stands in the field once', [JSON.stringify(field)]);
+  await tap(page, '\r');
+  await said(page, prompts[2], 1);
+  // y, y, Enter, and y again while the next round is dealt.
+  for (const key of ['y', 'y', 'Enter', 'y']) await page.tap(`#keys [aria-keyshortcuts="${key}"]`);
+  await said(page, prompts[1], 2);
+  await new Promise((r) => setTimeout(r, 300));
+  const answers = (await told(page)).filter((l) => /^You answer [yn]\.$/.test(l));
+  const next = await row(page, 22);
+  check(answers.length === 2 && next.endsWith(prompts[1]),
+    'phone: taps answer no question not yet asked', [...answers, JSON.stringify(next)]);
+  check(problems.length === 0, 'phone, taps: no console error', problems);
+  await page.close();
+}
+
+// The phone's keyboard up at 320x568 (the visual viewport shrunk under the
+// page): the name's row stays in view, and does not move as a letter is typed.
+async function keyboard(browser, url) {
+  const { page, problems } = await open(browser, url, { ...phone, width: 320, height: 568 });
+  await page.evaluateOnNewDocument(() => {
+    const seen = new EventTarget();
+    Object.assign(seen, { offsetTop: 0, offsetLeft: 0, scale: 1, width: innerWidth, height: innerHeight });
+    Object.defineProperty(window, 'visualViewport', { get: () => seen });
+    window.keyboardup = (height) => {
+      seen.height = height;
+      seen.dispatchEvent(new Event('resize'));
+    };
+  });
+  await page.goto(`${url}?deal=1335`);
+  await shown(page, prompts[0]);
+  await page.tap('#terminal');
+  const visible = 568 - 260;
+  await page.evaluate((h) => window.keyboardup(h), visible);
+  await frames(page);
+  const place = () => {
+    const r = document.querySelector('.xterm-rows > div').getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom };
+  };
+  const up = await page.evaluate(place);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.insertText', { text: 'A' });
+  await cdp.detach();
+  await shown(page, `${prompts[0]} A`);
+  await frames(page);
+  const typed = await page.evaluate(place);
+  check(up.top >= 0 && up.bottom <= visible && Math.abs(typed.top - up.top) < 1,
+    'phone 320x568, the keyboard up: the name\'s row in view, unmoved by a letter typed',
+    [JSON.stringify({ up, typed, visible })]);
+  check(problems.length === 0, 'phone, the keyboard up: no console error', problems);
+  await page.close();
+}
+
+// The text's size is held through a game: a name of 19 letters, the odds
+// and the closing line leave it as the page chose it; the closing line,
+// wider than the columns shown, stands whole under the terminal.
+async function heldsize(browser, url) {
+  const { page, problems } = await open(browser, url, { ...phone, width: 320, height: 568 });
+  await page.goto(`${url}?deal=17&odds=1&fast=1`);
+  const font = () => parseFloat(getComputedStyle(document.querySelector('.xterm-rows > div')).fontSize);
+  const sizes = [];
+  await shown(page, prompts[0]);
+  sizes.push(await page.evaluate(font));
+  await tap(page, 'Bartholomewalexande\r');
+  for (const [prompt, keys] of [[prompts[1], 'y\r'], [prompts[2], 'n\r']]) {
+    await said(page, prompt, 1);
+    sizes.push(await page.evaluate(font));
+    await tap(page, keys);
+  }
+  await page.waitForSelector('#over:not([hidden])', { timeout: 60000 });
+  await frames(page);
+  sizes.push(await page.evaluate(font));
+  check(sizes.every((s) => s === sizes[0]), 'phone 320x568, a long name and the odds: the text\'s size held through the game',
+    [sizes.join(', ')]);
+  const summary = await page.$eval('#summary', (e) => (e.hidden ? '' : e.textContent));
+  check(/^Bartholomewalexande leaves the table with .*; deal 17\.$/.test(summary),
+    'the closing line, cut by the screen, stands whole under it', [summary]);
+  check(problems.length === 0, 'phone, the size held: no console error', problems);
+  await page.close();
+}
+
 await session(webdir, site, async (browser, url) => {
   for (const size of sizes) await game(browser, url, size);
   await longname(browser, url);
+  await taps(browser, url);
+  await keyboard(browser, url);
+  await heldsize(browser, url);
 });

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 
 // Each call goes to the page's object that the game's module was made with
 // (Module.page); its methods are web/page.js's.
@@ -22,41 +24,47 @@ EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
   return keys.length;
 });
 
-// The length in bytes of the text a method of the page gives for an
-// argument, -1 for none.
-EM_JS(int, pagetextlength, (const char* method, const char* argument), {
+// The text a method of the page gives for an argument, in UTF-8, in memory
+// of the game's own heap that the caller frees; its length in bytes goes to
+// length. Null for none.
+EM_JS(char*, pagetext, (const char* method, const char* argument, int* length), {
   const text = Module.page[UTF8ToString(method)](UTF8ToString(argument));
-  return text == null ? -1 : lengthBytesUTF8(text);
+  if (text == null) return 0;
+  const bytes = new TextEncoder().encode(text);
+  const into = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, into);
+  HEAP32[length >> 2] = bytes.length;
+  return into;
 });
-
-// The text itself, into room bytes with the null that ends it.
-EM_JS(void, pagetext, (const char* method, const char* argument, char* into, int room),
-      { stringToUTF8(Module.page[UTF8ToString(method)](UTF8ToString(argument)), into, room); });
 
 // Text goes to the page as a JS string, read as UTF-8.
 EM_JS(void, pagetell, (const char* method, const char* text, int length), {
   Module.page[UTF8ToString(method)](new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
 });
 
-EM_JS(void, pageplaying, (int deal, const char* glyphs, int length), {
-  Module.page.playing(deal, new TextDecoder().decode(HEAPU8.subarray(glyphs, glyphs + length)));
+EM_JS(void, pageplaying, (int deal, const char* glyphs, int length, int columns, int fast), {
+  Module.page.playing(deal, new TextDecoder().decode(HEAPU8.subarray(glyphs, glyphs + length)),
+                      columns, fast != 0);
 });
 
+EM_JS(int, pagehurried, (), { return Module.page.hurried() ? 1 : 0; });
+
 EM_JS(void, pageended, (int status), { Module.page.ended(status); });
+
+EM_JS(void, pagetabled, (), { Module.page.tabled(); });
 
 EM_JS(void, pagefinished, (int rounds, double change), { Module.page.finished(rounds, change); });
 
 // The text of a method of the page for an argument, at most longest bytes
 // of it: a longer one is cut.
 std::optional<std::string> fetched(const char* method, std::string_view argument,
-                                   int longest = std::numeric_limits<int>::max()) {
+                                   std::size_t longest = std::numeric_limits<std::size_t>::max()) {
   const std::string key(argument);
-  const int length = std::min(pagetextlength(method, key.c_str()), longest);
-  if (length < 0) return std::nullopt;
-  std::string value(static_cast<std::size_t>(length) + 1, '\0');
-  pagetext(method, key.c_str(), value.data(), length + 1);
-  value.resize(static_cast<std::size_t>(length));
-  return value;
+  int length = 0;
+  const std::unique_ptr<char, decltype(&std::free)> text(pagetext(method, key.c_str(), &length),
+                                                         &std::free);
+  if (!text) return std::nullopt;
+  return std::string(text.get(), std::min(static_cast<std::size_t>(length), longest));
 }
 
 void tell(const char* method, std::string_view text) {
@@ -91,8 +99,24 @@ void refused(std::string_view problem) {
   tell("refused", problem);
 }
 
-void playing(std::int16_t deal, std::string_view glyphs) {
-  pageplaying(deal, glyphs.data(), static_cast<int>(glyphs.size()));
+void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns, bool fast) {
+  pageplaying(deal, glyphs.data(), static_cast<int>(glyphs.size()), columns, fast ? 1 : 0);
+}
+
+bool hurried() {
+  return pagehurried() != 0;
+}
+
+void waiting(std::string_view wanted) {
+  tell("waiting", wanted);
+}
+
+void tabled() {
+  pagetabled();
+}
+
+void summed(std::string_view line) {
+  tell("summed", line);
 }
 
 void narrate(std::string_view line) {
@@ -102,7 +126,7 @@ void narrate(std::string_view line) {
 std::optional<std::string> keptgame() {
   // A kept game is far shorter: a longer text is none of the game's, and
   // cut, it takes none of the game's memory.
-  constexpr int longest = 4096;
+  constexpr std::size_t longest = 4096;
   return fetched("kept", "", longest);
 }
 

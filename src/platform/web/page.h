@@ -37,10 +37,28 @@ std::optional<std::string> asked(std::string_view name);
 // place of a game.
 void refused(std::string_view problem);
 
-// Tells the page, before the game writes anything, which deal it plays and
-// with which glyph set, by its name: the emulator shows the code page 437
-// set's bytes as that code page's glyphs.
-void playing(std::int16_t deal, std::string_view glyphs);
+// Tells the page, before the game writes anything, which deal it plays,
+// with which glyph set, by its name (the emulator shows the code page 437
+// set's bytes as that code page's glyphs), how many columns from the left
+// the table draws on in a round (the page fits those to its screen), and
+// whether it plays at the fast pace (the page's switch shows it).
+void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns, bool fast);
+
+// Tells the page what the game waits for: "key" (an answer of one key),
+// "word" (the name), or "" once the answer is read. The page's keys answer
+// only while a question waits.
+void waiting(std::string_view wanted);
+
+// Whether the page's switch for the pace stands at fast; the player may
+// turn it at any time.
+bool hurried();
+
+// Tells the page that the game's table is on the screen from now on.
+void tabled();
+
+// Tells the page the line that sums up the game, as the screen shows it
+// below the table once the game is over.
+void summed(std::string_view line);
 
 // Adds one line of the game told in words to the page's log, which screen readers read.
 void narrate(std::string_view line);

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <string_view>
 
+#include "platform/pause.h"
 #include "platform/screencopy.h"
 #include "platform/standardout.h"
 #include "platform/web/page.h"
@@ -64,10 +67,15 @@ void farewell(std::string_view line) {
   std::string all(leavingscreen().text());
   show(all.append(line).append(freshline));
   left = true;
+  page::summed(line);
 }
 
-void reading(bool on) {
-  gameout << (on ? showcursor : hidecursor);
+void reading(answer wanted) {
+  constexpr std::array<std::string_view, 3> names = {"", "key", "word"};
+  gameout << (wanted != answer::none ? showcursor : hidecursor);
+  page::waiting(names[static_cast<std::size_t>(wanted)]);
+  // The pace as the page's switch stands once an answer is read.
+  if (wanted == answer::none) hurry(page::hurried());
 }
 
 size windowsize() {
@@ -80,6 +88,7 @@ void waitforsize(std::int16_t, std::int16_t) {}
 void tableshown(std::int16_t row) {
   belowtable = cursorto(1, row);
   tabledrawn = true;
+  page::tabled();
 }
 
 // The notice is never needed, nor a redraw: the window holds the table in
