@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     if (*end != '\0' || columns < 1 || rows < 1) at = argc;  // the usage
   }
   if (at >= argc || (argc - at) % 2 != 1) {
-    std::cerr << "usage: " << argv[0] << " [--window=COLUMNSxROWS] [--OPTION]... DEAL [PROMPT KEYS]...\n";
+    std::cerr << "usage: " << argv[0]
+              << " [--window=COLUMNSxROWS] [--OPTION]... DEAL [PROMPT KEYS]...\n";
     return 2;
   }
   command.insert(command.end(), {"--deal", argv[at]});

@@ -25,7 +25,7 @@ EM_JS(void, pageshow, (const char* bytes, int length),
 // Null for keys is the window resized.
 EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
   const keys = await Module.page.readkeys(room);
-  if (keys === null) return -1;
+  if (keys == null) return -1;
   HEAPU8.set(keys, into);
   return keys.length;
 });

@@ -43,7 +43,8 @@ void refused(std::string_view problem);
 
 // Tells the page, before the game writes anything, which deal it plays,
 // with which glyph set, by its name (the emulator shows the code page 437
-// set's bytes as that code page's glyphs), and whether it plays at the fast pace (the page's switch shows it).
+// set's bytes as that code page's glyphs), and whether it plays at the fast
+// pace (the page's switch shows it).
 void playing(std::int16_t deal, std::string_view glyphs, bool fast);
 
 // Tells the page what the game waits for: "key" (an answer of one key),
