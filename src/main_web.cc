@@ -23,7 +23,7 @@ namespace {
 
 void playing(const guts::settings& game) {
   guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name,
-                      guts::tablewidth(game.odds), game.fast);
+                      game.fast);
 }
 
 constexpr guts::keeper keeping = {guts::page::keptgame, guts::page::keep, guts::page::setaside,

@@ -46,7 +46,6 @@
   const log = element('log');
   const keys = element('keys');
   const naming = element('naming');
-  const summary = element('summary');
   const encoder = new TextEncoder();
   const touch = window.matchMedia('(pointer: coarse)');
   // The switch for the pace: the game's own at its start, turned by the
@@ -64,14 +63,13 @@
   const cp437 = (bytes) => Array.from(bytes,
     (b) => (b >= 0x80 ? upper437[b - 0x80] : suits437[b] ?? String.fromCharCode(b))).join('');
 
-  // The columns the table draws on, as the game tells them (until it does,
-  // the table's without the odds); before its first table, more where the
-  // game has written further (a long name typed, a kept game's line).
-  let tablecolumns = 61;
-  let drawn = tablecolumns;
-  let tabled = false; // the game's table is on the screen: its size is held
+  // The emulator's windows, one for each layout of the game's table: the
+  // console's 80x25, and the compact table's 40 columns, with three rows
+  // below its twenty for the closing line of any game, so that nothing
+  // scrolls off the table at the end.
+  const windows = [{ columns: 80, rows: 25 }, { columns: 40, rows: 23 }];
   let waits = ''; // what the game waits for: 'key', 'word' (the name) or nothing
-  let columnsshown = 80;
+  let resized = () => {}; // wakes the game in play to redraw its table
 
   // The room the terminal's screen has: the page's width, less the keys'
   // column where they stand beside the table (a phone held sideways), where
@@ -95,34 +93,33 @@
     return { width, height };
   }
 
-  // The text's size and the columns shown: the widest size at which the
-  // terminal's 80 columns fit the page, else the largest at which the
-  // columns the table draws on fit, the others cut off. Chosen before the
-  // page's first paint, when a game's table is first drawn, and when the
-  // screen turns or changes its width, never during a game's rounds: before
-  // the first table a name typed past the table's columns widens them.
+  // The window and the text's size: of the two windows, the one whose text
+  // is the larger where its cells fit the room (the console's where both
+  // are as large, as on a desktop), at that size. Chosen before the page's
+  // first paint, when the game opens, and when the screen turns or changes
+  // its width; never during a game's rounds, so that nothing the game writes
+  // changes it. A game in play is woken to draw its table in the new window.
   function fit() {
     const screen = terminal.querySelector('.xterm-screen');
     const space = room();
-    let size = widest;
+    term.options.fontSize = widest;
+    const cell = { width: screen.offsetWidth / term.cols, height: screen.offsetHeight / term.rows };
+    const fontfor = (w) => Math.min(widest, Math.floor(10 * widest * Math.min(
+      space.width / (w.columns * cell.width), space.height / (w.rows * cell.height))) / 10);
+    const chosen = windows.reduce((best, w) => (fontfor(w) > fontfor(best) ? w : best));
+    const changed = chosen.columns !== term.cols || chosen.rows !== term.rows;
+    if (changed) term.resize(chosen.columns, chosen.rows);
+    let size = fontfor(chosen);
     term.options.fontSize = size;
-    const whole = screen.offsetWidth <= space.width && screen.offsetHeight <= space.height;
-    const shown = whole ? term.cols : Math.min(term.cols, drawn);
-    columnsshown = shown;
-    const width = () => (screen.offsetWidth * shown) / term.cols;
-    const fits = () => width() <= space.width && screen.offsetHeight <= space.height;
-    if (!fits()) {
-      size = Math.floor(10 * widest * Math.min(space.width / width(), space.height / screen.offsetHeight)) / 10;
+    // The cells are whole device pixels: shrink on until they fit.
+    const fits = () => screen.offsetWidth <= space.width && screen.offsetHeight <= space.height;
+    while (!fits() && size > 1) {
+      size = Math.round(10 * size - 1) / 10;
       term.options.fontSize = size;
-      // The cells are whole device pixels: shrink on until they fit.
-      while (!fits() && size > 1) {
-        size = Math.round(10 * size - 1) / 10;
-        term.options.fontSize = size;
-      }
     }
-    terminal.style.width = shown < term.cols ? `${Math.ceil(width())}px` : '';
     measureglyphs();
     keepinview();
+    if (changed) resized();
   }
 
   // The emulator's renderer measures each glyph's width, plain and bold, the
@@ -157,37 +154,6 @@
     }
     probe.remove();
   }
-
-  // How many columns the screen holds something in, the cursor's too: a
-  // character or a coloured background. Only the columns beyond those known
-  // are looked at.
-  function widthdrawn(known) {
-    const buffer = term.buffer.active;
-    const cell = buffer.getNullCell();
-    let width = Math.max(known, buffer.cursorX + 1);
-    for (let y = 0; y < term.rows; y++) {
-      const line = buffer.getLine(buffer.viewportY + y);
-      for (let x = term.cols - 1; line && x >= width; x--) {
-        line.getCell(x, cell);
-        if (cell.getChars().trim() || !cell.isBgDefault()) {
-          width = x + 1;
-          break;
-        }
-      }
-    }
-    return width;
-  }
-
-  // After each write the emulator has taken in, before the game's table is
-  // drawn: the terminal widened if the game has written further right.
-  term.onWriteParsed(() => {
-    if (tabled) return;
-    const width = widthdrawn(drawn);
-    if (width > drawn) {
-      drawn = width;
-      fit();
-    }
-  });
 
   // What the game waits for, as it tells: on a touch screen the name is
   // explained in place of the y and n keys, which do not answer it, and
@@ -305,16 +271,13 @@
     over.hidden = true;
     share.hidden = true;
     keys.hidden = false;
-    summary.hidden = true;
-    tabled = false;
-    tablecolumns = 61;
-    drawn = tablecolumns;
     waitfor('');
     term.reset();
     log.replaceChildren();
     // Keys wait here, as in a terminal, until the game reads them.
     let queue = new Uint8Array(0);
     let waiting = null; // the game's wait for keys: its room and its answer
+    let sleeping = null; // the game's pause: what ends it early
     let decode = (bytes) => bytes; // the emulator takes UTF-8 as it is
     // Up to room of the keys waiting, which are taken.
     const take = (room) => {
@@ -336,31 +299,53 @@
       }
     };
     playing = type;
+    // A new window: the game's wait for keys or its pause ends (null for no
+    // keys), so that it draws its table in the new window at once.
+    resized = () => {
+      if (playing !== type) return;
+      if (waiting) {
+        const { resolve } = waiting;
+        waiting = null;
+        resolve(null);
+      }
+      sleeping?.();
+    };
     const onkeys = term.onData((data) => { if (playing === type) type(data); });
     const page = {
-      open(columns, rows) {
-        term.resize(columns, rows);
+      open() {
         fit();
         term.focus();
       },
+      columns() { return term.cols; },
+      rows() { return term.rows; },
       show(bytes) { term.write(decode(bytes)); },
       readkeys(room) {
         if (queue.length) return Promise.resolve(take(room));
         return new Promise((resolve) => { waiting = { room, resolve }; });
+      },
+      // The milliseconds left when the window changes: none once they have passed.
+      sleep(milliseconds) {
+        return new Promise((resolve) => {
+          const until = performance.now() + milliseconds;
+          const timer = setTimeout(() => {
+            sleeping = null;
+            resolve(0);
+          }, milliseconds);
+          sleeping = () => {
+            clearTimeout(timer);
+            sleeping = null;
+            resolve(Math.max(0, Math.ceil(until - performance.now())));
+          };
+        });
       },
       asked(name) {
         if (name === 'fast' && pacechosen !== null) return pacechosen;
         return new URLSearchParams(location.search).get(name);
       },
       hurried() { return fast.checked; },
-      playing(deal, glyphs, columns, hurried) {
+      playing(deal, glyphs, hurried) {
         fast.checked = hurried;
         decode = glyphs === 'cp437' ? cp437 : (bytes) => bytes;
-        if (columns !== tablecolumns) {
-          tablecolumns = columns;
-          drawn = Math.max(drawn, columns);
-          fit();
-        }
         const again = new URLSearchParams(location.search);
         again.set('deal', deal);
         element('number').textContent = deal;
@@ -378,16 +363,6 @@
       },
       waiting(wanted) { if (playing === type) waitfor(wanted); },
       weigh: weighinworker,
-      tabled() {
-        tabled = true;
-        drawn = tablecolumns;
-        fit();
-      },
-      summed(line) {
-        // The screen cuts the line where it is wider than the columns shown.
-        summary.textContent = line;
-        summary.hidden = [...line].length <= columnsshown;
-      },
       narrate(text) {
         const line = document.createElement('p');
         line.textContent = text;

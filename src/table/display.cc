@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -253,15 +252,6 @@ layout layoutfor(tty::size window) {
 
 const places& placesof(layout l) {
   return l == layout::wide ? wideplaces : compactplaces;
-}
-
-std::int16_t tablewidth(bool told) {
-  constexpr std::int16_t pot = potcolumn + 1 + 10;  // "$" and ten digits
-  if (!told) return pot;
-  odds widest;
-  widest.percent = 100;
-  widest.worth = -std::int64_t{std::numeric_limits<std::uint32_t>::max()};
-  return std::max(pot, static_cast<std::int16_t>(oddswords(widest).size()));
 }
 
 void display::opened() {

@@ -34,9 +34,6 @@ inline constexpr std::int16_t closingline = 23;
 // table and one row for the cursor below it.
 inline constexpr std::int16_t tablecolumns = 80;
 inline constexpr std::int16_t tablerows = 24;
-// The columns a round's table draws on from the left: to the pot's amount of
-// at most ten digits, or with the odds told to their line at its widest.
-std::int16_t tablewidth(bool odds);
 // The row where an interrupted game leaves the cursor, below the table.
 inline constexpr std::int16_t belowline = 24;
 

@@ -36,11 +36,13 @@ const [webdir, site, screens, artefacts, figuresfile] = process.argv.slice(2);
 // names try Backspace and a character of two bytes, in the ASCII game too,
 // whose glyphs are the table's and not the log's. The code page 437 game
 // shows the same glyphs as the Unicode one (and a name of ASCII, as the page
-// is then a code page 437 console, which shows the bytes of ë as two).
+// is then a code page 437 console, which shows the bytes of ë as two). The
+// phone upright plays the compact table in a window of 40x23, as the
+// terminal edition does in a terminal of that size.
 const games = [
   { deal: 1335, name: 'Annx\x7f', answer: 'y' },
   { deal: 4935, name: 'Zoë', answer: 'n', elsewhere: true },
-  { deal: 1335, name: 'Annx\x7f', answer: 'y', phone: true },
+  { deal: 1335, name: 'Annx\x7f', answer: 'y', phone: true, window: '40x23' },
   { deal: 4935, name: 'Zoe', answer: 'n', query: '&fast=1&glyphs=cp437', hurried: 1 },
   { deal: 1335, name: 'Zoëx\x7f', answer: 'y', query: '&glyphs=ascii&fast=1', options: ['--glyphs=ascii'] },
   { deal: 4935, name: 'Zoë', answer: 'n', query: '&fast=1', offline: true },
@@ -81,8 +83,10 @@ function checkfit(what, got, { width, height }, ended = false) {
 // Plays one game in a fresh page; returns its measurements.
 async function play(browser, url, game) {
   const steps = script(game);
-  const expected = JSON.parse(execFileSync(screens,
-    [...(game.options ?? []), String(game.deal), ...steps.flat()], { encoding: 'utf8' }));
+  const screensof = (window) => JSON.parse(execFileSync(screens,
+    [...(window ? [`--window=${window}`] : []), ...(game.options ?? []), String(game.deal), ...steps.flat()],
+    { encoding: 'utf8' }));
+  const expected = screensof(game.window);
   const { page, problems } = await open(browser, url, game.phone ? phone : { width: 900, height: 760 });
   let bytes = 0; // the bodies served so far
   page.on('response', (r) => { bytes += Number(r.headers()['content-length'] || 0); });
@@ -113,6 +117,20 @@ async function play(browser, url, game) {
     }
     if (i === 1) measured.question = at - measured.named;
     if (i < 2 && game.phone) checkfit(`${label} at "${prompt}"`, await page.evaluate(layout), phone);
+    if (i === 1 && game.window) {
+      // The screen widened to a tablet's mid-game, then back: the table
+      // drawn anew in the console's window, then in the compact one again.
+      const wide = screensof();
+      for (const [viewport, screen, what] of [[{ ...phone, width: 900, height: 760 }, wide[i], '80x25'], [phone, expected[i], game.window]]) {
+        await page.setViewport(viewport);
+        await page.waitForFunction((p) => document.querySelector('.xterm-rows')?.textContent.includes(p),
+          { timeout }, prompt);
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        const got = await page.evaluate(readscreen);
+        check(differences(screen, got).length === 0, `${label}: at "${prompt}", the window turned to ${what}`,
+          differences(screen, got));
+      }
+    }
     if (i === 1 && game.phone) {
       fs.mkdirSync(artefacts, { recursive: true });
       // The page down to the line of the deal.
@@ -124,8 +142,8 @@ async function play(browser, url, game) {
       measured.round = (await page.metrics()).TaskDuration - measured.start;
       // The log has told the showdown as the table shows it, and the money after it.
       const told = await page.$$eval('#log > *', (lines) => lines.map((l) => l.textContent));
-      const message = await page.evaluate(() => document.querySelectorAll('.xterm-rows > div')[20]
-        .textContent.replace(/\u00a0/g, ' ').trimEnd());
+      const message = await page.evaluate((row) => document.querySelectorAll('.xterm-rows > div')[row - 1]
+        .textContent.replace(/\u00a0/g, ' ').trimEnd(), game.window ? 18 : 21);
       check(told.includes(message) && told.some((l) => /^Money: .+, Englebert -?\$\d{1,3}(,\d{3})*\.$/.test(l)),
         `${label}: the log tells the showdown's message and the money`, told.slice(-8));
       // Every glyph as wide as its cell, as the renderer measured it: one

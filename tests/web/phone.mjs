@@ -1,7 +1,8 @@
 // The page on a phone, in both holds and on the narrowest screen, and on a
 // desktop's keyboard: a whole game by taps in each size, where at the name
 // prompt, the first question and the showdown the table's text is large
-// enough, every cell the game has drawn and the keys are in view without
+// enough, in the compact table's window on a phone and the console's on
+// the desktop, every cell the game has drawn and the keys are in view without
 // scrolling, and axe-core finds nothing; the layout does not shift from the
 // load to the first question; the name prompt says how to type the name on
 // a touch screen, and the y and n keys show at the questions and not at the
@@ -19,14 +20,17 @@ import { check, open, phone, prompts, session, shown, tap, type } from './harnes
 const [webdir, site, , artefacts] = process.argv.slice(2);
 const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'), 'utf8');
 
-// The sizes: each with the smallest font the table may have there. In each
-// the whole table (and on a phone the keys) must be in view at once, with
-// the page where it opens; the rules below may be scrolled to.
+// The sizes: each with the smallest font the table may have there and the
+// emulator's window, the compact table's on a phone. In each the whole table
+// (and on a phone the keys) must be in view at once, with the page where it
+// opens; the rules below may be scrolled to.
+const compact = { columns: 40, rows: 23 };
 const sizes = [
-  { what: 'phone 390x844', viewport: phone, font: 10 },
-  { what: 'phone 844x390', viewport: { ...phone, width: 844, height: 390 }, font: 12 },
-  { what: 'phone 320x568', viewport: { ...phone, width: 320, height: 568 }, font: 8 },
-  { what: 'desktop 900x760', viewport: { width: 900, height: 760 }, font: 16, desktop: true },
+  { what: 'phone 390x844', viewport: phone, font: 15, window: compact },
+  { what: 'phone 844x390', viewport: { ...phone, width: 844, height: 390 }, font: 12, window: compact },
+  { what: 'phone 320x568', viewport: { ...phone, width: 320, height: 568 }, font: 12.5, window: compact },
+  { what: 'desktop 900x760', viewport: { width: 900, height: 760 }, font: 16, desktop: true,
+    window: { columns: 80, rows: 25 } },
 ];
 
 // The layout shifts the page has had from its load (kept by an observer
@@ -45,14 +49,20 @@ function shifted(firstkey) {
     .reduce((sum, e) => sum + e.value, 0);
 }
 
-// Where the page stands: the terminal's font, the cells the game has drawn
-// that lie outside the viewport or outside the terminal's visible box, the
-// keys, and how far the page could scroll.
+// Where the page stands: the terminal's font and window (its columns read
+// from the width of a row of that many blanks, its rows counted), the cells
+// the game has drawn that lie outside the viewport or outside the
+// terminal's visible box, the keys, and how far the page could scroll.
 function where() {
   const term = document.getElementById('terminal').getBoundingClientRect();
   const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
   const rows = [...document.querySelectorAll('.xterm-rows > div')];
-  const cell = screen.width / 80;
+  const probe = document.createElement('span');
+  probe.textContent = 'x'.repeat(10);
+  rows[0].append(probe);
+  const cell = probe.getBoundingClientRect().width / 10;
+  probe.remove();
+  const window = { columns: Math.round(screen.width / cell), rows: rows.length };
   const box = { left: Math.max(0, term.left), top: Math.max(0, term.top),
     right: Math.min(innerWidth, term.right), bottom: Math.min(innerHeight, term.bottom) };
   const hidden = [];
@@ -67,7 +77,7 @@ function where() {
   });
   const keys = document.getElementById('keys').getBoundingClientRect();
   const root = document.documentElement;
-  return { font: parseFloat(getComputedStyle(rows[0]).fontSize), hidden,
+  return { font: parseFloat(getComputedStyle(rows[0]).fontSize), window, hidden,
     keys: keys.height > 0 && keys.top >= 0 && keys.bottom <= innerHeight && keys.right <= innerWidth,
     sideways: root.scrollWidth - innerWidth, scrolled: scrollY };
 }
@@ -133,6 +143,8 @@ async function game(browser, url, size) {
     const got = await page.evaluate(where);
     console.log(`     ${at}: font ${got.font} px`);
     check(got.font >= size.font, `${at}: the table's text is at least ${size.font} px`, [JSON.stringify(got)]);
+    check(JSON.stringify(got.window) === JSON.stringify(size.window),
+      `${at}: the window is ${size.window.columns}x${size.window.rows}`, [JSON.stringify(got)]);
     check(got.hidden.length === 0 && got.sideways <= 0 && got.scrolled === 0
       && (size.desktop || got.keys),
     `${at}: every drawn cell${size.desktop ? '' : ' and the keys'} in view, nothing to scroll`,
@@ -203,9 +215,9 @@ async function game(browser, url, size) {
   await page.close();
 }
 
-// A name typed past the table's columns on a phone: the terminal shows the
-// columns it reaches, every character of it in view; Play again after that
-// game fits the table as the first game did.
+// A name typed past the window's columns on a phone: the field shows its
+// end, every cell of it in view; Play again after that game is drawn in the
+// size the first game was.
 async function longname(browser, url) {
   const { page, problems } = await open(browser, url, phone);
   await page.goto(`${url}?deal=1335&fast=1`);
@@ -215,11 +227,11 @@ async function longname(browser, url) {
   const first = await page.evaluate(where);
   const name = 'Bartholomew-Alexander-Maximilian-Smith';
   await tap(page, name);
-  await shown(page, name);
+  await shown(page, name.slice(-8));
   await frame();
   const got = await page.evaluate(where);
-  check(got.hidden.length === 0 && got.sideways <= 0 && got.font < first.font,
-    'phone: a name typed to column 68 all in view, in a smaller font', [JSON.stringify(got)]);
+  check(got.hidden.length === 0 && got.sideways <= 0, 'phone: a name typed past the columns, its end in view',
+    [JSON.stringify(got)]);
   await tap(page, '\r');
   await shown(page, prompts[1]);
   await tap(page, 'n\r');
@@ -233,7 +245,7 @@ async function longname(browser, url) {
   const yn = await page.$$eval('#keys [data-keys="y"], #keys [data-keys="n"]',
     (buttons) => buttons.filter((b) => b.offsetParent !== null).length);
   check(again.font === first.font && yn === 0,
-    'phone: Play again after it fits the table as the first game did, no y and n keys at its name',
+    'phone: Play again after it is drawn in the first game\'s size, no y and n keys at its name',
     [`font ${again.font} px, first ${first.font} px; ${yn} of y and n shown`]);
   check(problems.length === 0, 'phone, a long name: no console error', problems);
   await page.close();
@@ -271,7 +283,7 @@ async function taps(browser, url) {
   await page.tap('#keys [data-keys="y"]');
   await page.tap('#keys [data-keys="y"]');
   await frames(page);
-  const field = await row(page, 22);
+  const field = await row(page, 19);
   check(field.endsWith(`${prompts[1]} y`), 'phone: y tapped twice stands in the field once', [JSON.stringify(field)]);
   await tap(page, '\r');
   await said(page, prompts[2], 1);
@@ -280,7 +292,7 @@ async function taps(browser, url) {
   await said(page, prompts[1], 2);
   await new Promise((r) => setTimeout(r, 300));
   const answers = (await told(page)).filter((l) => /^You answer [yn]\.$/.test(l));
-  const next = await row(page, 22);
+  const next = await row(page, 19);
   check(answers.length === 2 && next.endsWith(prompts[1]),
     'phone: taps answer no question not yet asked', [...answers, JSON.stringify(next)]);
   check(problems.length === 0, 'phone, taps: no console error', problems);
@@ -324,32 +336,37 @@ async function keyboard(browser, url) {
   await page.close();
 }
 
-// The text's size is held through a game: a name of 19 letters, the odds
-// and the closing line leave it as the page chose it; the closing line,
-// wider than the columns shown, stands whole under the terminal.
+// The text's size is held through a game in each hold of the phone and on
+// the narrowest: a name of 19 letters, the odds and the closing line leave
+// it as the page chose it when it opened, at least as large as that size
+// wants, and the closing line stands whole on the screen below the table.
 async function heldsize(browser, url) {
-  const { page, problems } = await open(browser, url, { ...phone, width: 320, height: 568 });
-  await page.goto(`${url}?deal=17&odds=1&fast=1`);
   const font = () => parseFloat(getComputedStyle(document.querySelector('.xterm-rows > div')).fontSize);
-  const sizes = [];
-  await shown(page, prompts[0]);
-  sizes.push(await page.evaluate(font));
-  await tap(page, 'Bartholomewalexande\r');
-  for (const [prompt, keys] of [[prompts[1], 'y\r'], [prompts[2], 'n\r']]) {
-    await said(page, prompt, 1);
-    sizes.push(await page.evaluate(font));
-    await tap(page, keys);
+  for (const size of sizes.filter((s) => !s.desktop)) {
+    const label = `${size.what}, a long name and the odds`;
+    const { page, problems } = await open(browser, url, size.viewport);
+    await page.goto(`${url}?deal=17&odds=1&fast=1`);
+    const fonts = [];
+    await shown(page, prompts[0]);
+    fonts.push(await page.evaluate(font));
+    await tap(page, 'Bartholomewalexande\r');
+    for (const [prompt, keys] of [[prompts[1], 'y\r'], [prompts[2], 'n\r']]) {
+      await said(page, prompt, 1);
+      fonts.push(await page.evaluate(font));
+      await tap(page, keys);
+    }
+    await page.waitForSelector('#over:not([hidden])', { timeout: 60000 });
+    await frames(page);
+    fonts.push(await page.evaluate(font));
+    check(fonts.every((f) => f === fonts[0] && f >= size.font), `${label}: the text's size held through the game`,
+      [fonts.join(', ')]);
+    const screen = await page.$$eval('.xterm-rows > div', (rows) => rows.map((r) => r.textContent.replace(/\u00a0/g, ' ')));
+    const ending = screen.slice(19).map((r) => r.trimEnd()).join('');
+    check(screen[0].startsWith('Sam') && /^Bartholomewalexande leaves the table with .*; deal 17\.$/.test(ending),
+      `${label}: the closing line whole below the table`, screen);
+    check(problems.length === 0, `${label}: no console error`, problems);
+    await page.close();
   }
-  await page.waitForSelector('#over:not([hidden])', { timeout: 60000 });
-  await frames(page);
-  sizes.push(await page.evaluate(font));
-  check(sizes.every((s) => s === sizes[0]), 'phone 320x568, a long name and the odds: the text\'s size held through the game',
-    [sizes.join(', ')]);
-  const summary = await page.$eval('#summary', (e) => (e.hidden ? '' : e.textContent));
-  check(/^Bartholomewalexande leaves the table with .*; deal 17\.$/.test(summary),
-    'the closing line, cut by the screen, stands whole under it', [summary]);
-  check(problems.length === 0, 'phone, the size held: no console error', problems);
-  await page.close();
 }
 
 // A part in a browser context of its own: a game an earlier part left kept

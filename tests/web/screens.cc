@@ -1,17 +1,20 @@
 // The terminal edition's screens for a scripted game, for the browser test
-// to hold the web edition's against. Runs the real game in an 80x25
-// terminal, its pauses hurried by faketime, on the deal given, as the page
-// plays it for ?deal=, and types the script's keys.
+// to hold the web edition's against. Runs the real game in a terminal of the
+// page's window (80x25, or as --window=COLUMNSxROWS gives it: 40x23 for the
+// compact table of a phone), its pauses hurried by faketime, on the deal
+// given, as the page plays it for ?deal=, and types the script's keys.
 //
-//   guts_webscreens [--OPTION]... DEAL [PROMPT KEYS]...
+//   guts_webscreens [--window=COLUMNSxROWS] [--OPTION]... DEAL [PROMPT KEYS]...
 //
-// The options (--glyphs=ascii) go to the game, as the page's address asks.
+// The other options (--glyphs=ascii) go to the game, as the page's address asks.
 // Waits for each prompt, takes the screen, types the keys; once the game
 // has ended takes the screen once more. Prints the screens as JSON: each
 // row's text and its ink, each with trailing blanks dropped.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/game.h"
@@ -71,14 +74,28 @@ std::string screenjson(const terminal& t) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> command = {GUTS_BINARY};
+  int columns = 80;
+  int rows = 25;
+  constexpr std::string_view window = "--window=";
   int at = 1;
-  for (; at < argc && std::string(argv[at]).starts_with("--"); ++at) command.emplace_back(argv[at]);
+  for (; at < argc && std::string_view(argv[at]).starts_with("--"); ++at) {
+    const std::string_view option = argv[at];
+    if (!option.starts_with(window)) {
+      command.emplace_back(option);
+      continue;
+    }
+    char* end = nullptr;
+    columns = static_cast<int>(std::strtol(argv[at] + window.size(), &end, 10));
+    rows = *end == 'x' ? static_cast<int>(std::strtol(end + 1, &end, 10)) : 0;
+    if (*end != '\0' || columns < 1 || rows < 1) at = argc;  // the usage
+  }
   if (at >= argc || (argc - at) % 2 != 1) {
-    std::cerr << "usage: " << argv[0] << " [--OPTION]... DEAL [PROMPT KEYS]...\n";
+    std::cerr << "usage: " << argv[0]
+              << " [--window=COLUMNSxROWS] [--OPTION]... DEAL [PROMPT KEYS]...\n";
     return 2;
   }
   command.insert(command.end(), {"--deal", argv[at]});
-  terminal t;
+  terminal t(rows, columns);
   t.start(command, guts::e2e::fakedclock(guts::e2e::pinnedtime));
   std::vector<std::string> screens;
   for (int i = at + 1; i + 1 < argc; i += 2) {

@@ -11,15 +11,21 @@
 // (Module.page); its methods are web/page.js's.
 namespace {
 
-EM_JS(void, pageopen, (int columns, int rows), { Module.page.open(columns, rows); });
+EM_JS(void, pageopen, (), { Module.page.open(); });
+
+EM_JS(int, pagecolumns, (), { return Module.page.columns(); });
+
+EM_JS(int, pagerows, (), { return Module.page.rows(); });
 
 // A copy: the emulator parses the bytes later, after the game's memory may
 // have changed.
 EM_JS(void, pageshow, (const char* bytes, int length),
       { Module.page.show(HEAPU8.slice(bytes, bytes + length)); });
 
+// Null for keys is the window resized.
 EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
   const keys = await Module.page.readkeys(room);
+  if (keys == null) return -1;
   HEAPU8.set(keys, into);
   return keys.length;
 });
@@ -44,6 +50,8 @@ EM_JS(int, pagetoweigh, (void* into, int room), {
 EM_JS(void, pageweighed, (const void* answer, int length),
       { Module.page.weighed(HEAPU8.slice(answer, answer + length)); });
 
+EM_ASYNC_JS(int, pagesleep, (int milliseconds), { return await Module.page.sleep(milliseconds); });
+
 // The text a method of the page gives for an argument, in UTF-8, in memory
 // of the game's own heap that the caller frees; its length in bytes goes to
 // length. Null for none.
@@ -62,16 +70,14 @@ EM_JS(void, pagetell, (const char* method, const char* text, int length), {
   Module.page[UTF8ToString(method)](new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
 });
 
-EM_JS(void, pageplaying, (int deal, const char* glyphs, int length, int columns, int fast), {
+EM_JS(void, pageplaying, (int deal, const char* glyphs, int length, int fast), {
   Module.page.playing(deal, new TextDecoder().decode(HEAPU8.subarray(glyphs, glyphs + length)),
-                      columns, fast != 0);
+                      fast != 0);
 });
 
 EM_JS(int, pagehurried, (), { return Module.page.hurried() ? 1 : 0; });
 
 EM_JS(void, pageended, (int status), { Module.page.ended(status); });
-
-EM_JS(void, pagetabled, (), { Module.page.tabled(); });
 
 EM_JS(void, pagefinished, (int rounds, double change), { Module.page.finished(rounds, change); });
 
@@ -95,20 +101,28 @@ void tell(const char* method, std::string_view text) {
 
 namespace guts::page {
 
+std::int16_t columns() {
+  return static_cast<std::int16_t>(pagecolumns());
+}
+
+std::int16_t rows() {
+  return static_cast<std::int16_t>(pagerows());
+}
+
 void open() {
-  pageopen(columns, rows);
+  pageopen();
 }
 
 void show(std::string_view bytes) {
   if (!bytes.empty()) pageshow(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-std::size_t readkeys(char* into, std::size_t room) {
-  return static_cast<std::size_t>(pagereadkeys(into, static_cast<int>(room)));
+std::ptrdiff_t readkeys(char* into, std::size_t room) {
+  return pagereadkeys(into, static_cast<int>(room));
 }
 
-void sleep(std::int32_t milliseconds) {
-  emscripten_sleep(static_cast<unsigned>(milliseconds));
+std::int32_t sleep(std::int32_t milliseconds) {
+  return pagesleep(milliseconds);
 }
 
 std::optional<std::string> asked(std::string_view name) {
@@ -119,8 +133,8 @@ void refused(std::string_view problem) {
   tell("refused", problem);
 }
 
-void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns, bool fast) {
-  pageplaying(deal, glyphs.data(), static_cast<int>(glyphs.size()), columns, fast ? 1 : 0);
+void playing(std::int16_t deal, std::string_view glyphs, bool fast) {
+  pageplaying(deal, glyphs.data(), static_cast<int>(glyphs.size()), fast ? 1 : 0);
 }
 
 bool hurried() {
@@ -144,13 +158,6 @@ void weighed(std::span<const std::byte> answer) {
   pageweighed(answer.data(), static_cast<int>(answer.size()));
 }
 
-void tabled() {
-  pagetabled();
-}
-
-void summed(std::string_view line) {
-  tell("summed", line);
-}
 
 void narrate(std::string_view line) {
   tell("narrate", line);

@@ -12,11 +12,14 @@
 
 namespace guts::page {
 
-// The emulator's fixed window, the console the game was made for.
-inline constexpr std::int16_t columns = 80;
-inline constexpr std::int16_t rows = 25;
+// The emulator's window, as the page sized it for its screen: the 80x25 of
+// the console the game was made for, or 40 columns where the compact table's
+// text comes out larger (a phone held upright). Chosen when the page opens
+// and again when the screen turns.
+std::int16_t columns();
+std::int16_t rows();
 
-// Sizes the emulator and gives it the keyboard focus.
+// Fits the emulator to the page's screen and gives it the keyboard focus.
 void open();
 
 // Writes bytes to the emulator, which turns a line feed into a carriage
@@ -24,11 +27,12 @@ void open();
 void show(std::string_view bytes);
 
 // Waits for keys and copies those typed so far, at most room bytes, into
-// the buffer: their count.
-std::size_t readkeys(char* into, std::size_t room);
+// the buffer: their count; -1 when the window changed its size meanwhile.
+std::ptrdiff_t readkeys(char* into, std::size_t room);
 
-// Waits that many milliseconds; the page goes on meanwhile.
-void sleep(std::int32_t milliseconds);
+// Waits that many milliseconds, the page going on meanwhile, or less when
+// the window changes its size: the milliseconds left.
+std::int32_t sleep(std::int32_t milliseconds);
 
 // The value of the page's address for that name (?deal=17: "17" for
 // "deal"), as written; none when the address does not name it.
@@ -40,10 +44,9 @@ void refused(std::string_view problem);
 
 // Tells the page, before the game writes anything, which deal it plays,
 // with which glyph set, by its name (the emulator shows the code page 437
-// set's bytes as that code page's glyphs), how many columns from the left
-// the table draws on in a round (the page fits those to its screen), and
-// whether it plays at the fast pace (the page's switch shows it).
-void playing(std::int16_t deal, std::string_view glyphs, std::int16_t columns, bool fast);
+// set's bytes as that code page's glyphs), and whether it plays at the fast
+// pace (the page's switch shows it).
+void playing(std::int16_t deal, std::string_view glyphs, bool fast);
 
 // Tells the page what the game waits for: "key" (an answer of one key),
 // "word" (the name), or "" once the answer is read. The page's keys answer
@@ -53,13 +56,6 @@ void waiting(std::string_view wanted);
 // Whether the page's switch for the pace stands at fast; the player may
 // turn it at any time.
 bool hurried();
-
-// Tells the page that the game's table is on the screen from now on.
-void tabled();
-
-// Tells the page the line that sums up the game, as the screen shows it
-// below the table once the game is over.
-void summed(std::string_view line);
 
 // Adds one line of the game told in words to the page's log, which screen readers read.
 void narrate(std::string_view line);

@@ -14,10 +14,11 @@
 #include "terminal/anscolor.h"
 #include "terminal/output.h"
 
-// The terminal's manners in the page: the emulator is the terminal, a fixed
-// window that no signal resizes, stops or ends. The game edits every line
-// itself, and its output goes through a screen copy, as on a terminal, to
-// know where the cursor stands.
+// The terminal's manners in the page: the emulator is the terminal, a
+// window the page sizes for its screen, in one of the table's layouts, and
+// sizes again when the screen turns; no signal stops or ends it. The game
+// edits every line itself, and its output goes through a screen copy, as on
+// a terminal, to know where the cursor stands.
 namespace guts::tty {
 namespace {
 
@@ -28,6 +29,9 @@ bool tabledrawn = false;
 cursormove belowtable;  // set once table is
 size needed;
 std::int16_t width = 0;  // the columns laid out; needed's until told
+redrawer anew = nullptr;
+size drawnfor;        // the window the screen was drawn for
+bool asking = false;  // a question waits, its cursor shown
 
 constexpr std::string_view freshline = "\r\n";
 
@@ -50,6 +54,7 @@ void leavescreen() {
 
 void begin() {
   page::open();
+  drawnfor = windowsize();
   original = gameout.use({toscreen});
   gameout << hidecursor;
 }
@@ -67,43 +72,56 @@ void farewell(std::string_view line) {
   std::string all(leavingscreen().text());
   show(all.append(line).append(freshline));
   left = true;
-  page::summed(line);
 }
 
 void reading(answer wanted) {
   constexpr std::array<std::string_view, 3> names = {"", "key", "word"};
-  gameout << (wanted != answer::none ? showcursor : hidecursor);
+  asking = wanted != answer::none;
+  gameout << (asking ? showcursor : hidecursor);
   page::waiting(names[static_cast<std::size_t>(wanted)]);
   // The pace as the page's switch stands once an answer is read.
   if (wanted == answer::none) hurry(page::hurried());
 }
 
 size windowsize() {
-  return {page::columns, page::rows};
+  return {page::columns(), page::rows()};
 }
 
-// The page's window never changes size, and holds the table.
+// The page's window always holds the table in one layout or the other.
 void waitforsize(std::int16_t, std::int16_t) {}
 
 void tableshown(std::int16_t row) {
   belowtable = cursorto(1, row);
   tabledrawn = true;
-  page::tabled();
 }
 
-// The notice is never needed, nor a redraw: the window holds the table in
-// the layout chosen for its size when the game opens.
-void fitting(size window, sizenotice, redrawer) {
+// The notice is never needed: the window holds the table in the layout
+// chosen for its size.
+void fitting(size window, sizenotice, redrawer redraw) {
   needed = window;
+  anew = redraw;
 }
 
 void laidout(std::int16_t columns) {
   width = columns;
 }
 
-// Nothing resizes or stops the page.
+// Nothing stops the page; a screen turned resizes its window, and the
+// screen is drawn anew in the layout of the new size (or, before the table
+// is, written again as it was).
 bool catchup() {
-  return false;
+  const size now = windowsize();
+  if (now.columns == drawnfor.columns && now.rows == drawnfor.rows) return false;
+  drawnfor = now;
+  gameout.flush();
+  if (anew == nullptr || !anew(now)) {
+    screen.replay();
+    return true;
+  }
+  // Drawn anew with the cursor hidden: shown again where a question waits.
+  if (asking) gameout << showcursor;
+  gameout.flush();
+  return true;
 }
 
 bool editing() {
@@ -121,7 +139,11 @@ field fieldhere() {
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room) {
-  return static_cast<std::ptrdiff_t>(page::readkeys(into, room));
+  for (;;) {
+    if (catchup()) return -1;
+    const std::ptrdiff_t n = page::readkeys(into, room);
+    if (n >= 0) return n;
+  }
 }
 
 void show(std::string_view bytes) {
