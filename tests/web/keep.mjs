@@ -328,7 +328,7 @@ async function addresses(browser, url) {
   const other = (deal + 1) % 5003;
   await page.goto(url + `?deal=${other}&fast=1`);
   const offer = await at(page, offerquestion);
-  check(/^Ann's game is kept, with .* after 2 rounds/.test(offer.rows[0]),
+  check(/^Ann's game is kept, with .* after 2 rounds/.test(offer.rows.slice(0, 2).join(' ')),
     'an address with a deal offers the kept game first', offer.rows.slice(0, 2));
   await page.reload();
   await at(page, offerquestion);

@@ -132,7 +132,7 @@ function everyfilekept() {
 await session(webdir, site, async (browser, url) => {
   everyfilekept();
   const steps = script();
-  const expected = JSON.parse(execFileSync(screens, ['--odds', String(deal), ...steps.flat()], { encoding: 'utf8' }));
+  const expected = JSON.parse(execFileSync(screens, ['--window=40x23', '--odds', String(deal), ...steps.flat()], { encoding: 'utf8' }));
   const figures = await game(browser, url, expected);
   await offline(browser, url, expected);
   console.log(`deal ${deal}, ?odds=1, a phone (390x844) slowed ${slowed} times: the longest main-thread task`
