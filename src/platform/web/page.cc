@@ -158,7 +158,6 @@ void weighed(std::span<const std::byte> answer) {
   pageweighed(answer.data(), static_cast<int>(answer.size()));
 }
 
-
 void narrate(std::string_view line) {
   tell("narrate", line);
 }
