@@ -187,16 +187,17 @@ TEST_P(Windows, DrawTheCompactTable) {
 }
 
 const std::vector<std::string> showingall = {"--deal", "58", "-g", "ascii", "--odds"};
+// A re-deal on the terminal's own background, in the Unicode glyphs
+// whatever the build's own.
+const std::vector<std::string> redealing = {"--deal", "25", "-b", "terminal", "-g", "unicode"};
 
 INSTANTIATE_TEST_SUITE_P(
     Compact, Windows,
-    ::testing::Values(
-        window{20, 40, showingall, "y", &deal58question, &deal58showdown},
-        window{24, 40, showingall, "y", &deal58question, &deal58showdown},
-        window{30, 50, showingall, "y", &deal58question, &deal58showdown},
-        window{23, 79, showingall, "y", &deal58question, &deal58showdown},
-        window{
-            20, 40, {"--deal", "25", "-b", "terminal"}, "n", &deal25question, &deal25showdown, -1}),
+    ::testing::Values(window{20, 40, showingall, "y", &deal58question, &deal58showdown},
+                      window{24, 40, showingall, "y", &deal58question, &deal58showdown},
+                      window{30, 50, showingall, "y", &deal58question, &deal58showdown},
+                      window{23, 79, showingall, "y", &deal58question, &deal58showdown},
+                      window{20, 40, redealing, "n", &deal25question, &deal25showdown, -1}),
     [](const auto& info) {
       return std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows) +
              (info.param.answer == "y" ? "" : "Redeal");
@@ -298,7 +299,9 @@ TEST(Compact, AResizeAcrossEightyColumnsAtAQuestionRedrawsInTheOtherLayout) {
 // showdown is the compact one; widened at the last question, it is the
 // screen of the same game played wide all along.
 TEST(Compact, AResizeDuringAPauseRedrawsWhatTheRoundHasShown) {
-  const std::vector<std::string> argv = {GUTS_BINARY, "--deal", "58", "--odds", "--fast"};
+  // The Unicode glyphs whatever the build's own.
+  const std::vector<std::string> argv = {GUTS_BINARY, "--deal", "58",     "--odds",
+                                         "--fast",    "-g",     "unicode"};
   terminal all(25, 80);
   all.start(argv, fakedclock(pinnedtime));
   seated(all);
