@@ -39,26 +39,31 @@ std::string standing(std::int32_t money, std::int32_t rounds) {
   return words + ")";
 }
 
-// The words broken at their blanks into lines of at most width columns, so
-// that the terminal never breaks one; a word wider than that stands alone.
-std::string brokenat(std::string_view words, std::int16_t width) {
-  std::string out;
-  std::size_t line = 0;  // the columns of the line so far
-  for (std::size_t from = 0; from < words.size();) {
-    const std::size_t blank = std::min(words.find(' ', from), words.size());
-    const std::string_view word = words.substr(from, blank - from);
-    const std::size_t wide = columns(word);
-    if (line > 0 && line + 1 + wide > static_cast<std::size_t>(width)) {
-      out += "\r\n";
-      line = 0;
-    } else if (line > 0) {
-      out += ' ';
-      ++line;
+// Words in lines of at most so many columns, broken at blanks; a word wider
+// than that stands alone on its line. One line when width is 0.
+std::vector<std::string_view> wrapped(std::string_view words, std::size_t width) {
+  std::vector<std::string_view> lines;
+  while (width > 0 && cells(words) > width) {
+    std::size_t end = 0;
+    for (std::size_t blank = words.find(' '); blank != std::string_view::npos;
+         blank = words.find(' ', blank + 1)) {
+      if (cells(words.substr(0, blank)) > width) break;
+      end = blank;
     }
-    out += word;
-    line += wide;
-    from = blank + 1;
+    if (end == 0) end = std::min(words.find(' '), words.size());
+    lines.push_back(words.substr(0, end));
+    words = end < words.size() ? words.substr(end + 1) : std::string_view();
   }
+  lines.push_back(words);
+  return lines;
+}
+
+// The words broken at their blanks into lines of at most width columns, so
+// that the terminal never breaks one.
+std::string brokenat(std::string_view words, std::int16_t width) {
+  const std::vector<std::string_view> lines = wrapped(words, static_cast<std::size_t>(width));
+  std::string out(lines.front());
+  for (std::size_t i = 1; i < lines.size(); ++i) out += "\r\n" + std::string(lines[i]);
   return out;
 }
 
@@ -126,25 +131,6 @@ void drawstatus(const places& p, std::int16_t seat, const hand& h) {
   locate(p.statuscolumn, statusline(p, seat));
   gameout << white;
   result(h);
-}
-
-// Words in lines of at most so many columns, broken at blanks; a word wider
-// than that stands alone on its line. One line when width is 0.
-std::vector<std::string_view> wrapped(std::string_view words, std::size_t width) {
-  std::vector<std::string_view> lines;
-  while (width > 0 && cells(words) > width) {
-    std::size_t end = 0;
-    for (std::size_t blank = words.find(' '); blank != std::string_view::npos;
-         blank = words.find(' ', blank + 1)) {
-      if (cells(words.substr(0, blank)) > width) break;
-      end = blank;
-    }
-    if (end == 0) end = std::min(words.find(' '), words.size());
-    lines.push_back(words.substr(0, end));
-    words = end < words.size() ? words.substr(end + 1) : std::string_view();
-  }
-  lines.push_back(words);
-  return lines;
 }
 
 // Lines of words from a row on, each at its start.
