@@ -9,8 +9,8 @@
 #include "platform/console.h"
 #include "round/round.h"
 #include "state/game.h"
-#include "table/display.h"
 #include "table/view.h"
+#include "table/words.h"
 
 namespace guts {
 namespace {
@@ -66,7 +66,7 @@ int start(timesource clock, const settings& game) {
   }
   for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
   const std::int32_t rounds = playguts(game.resumed ? game.resumed->rounds : 0, {game.odds});
-  audience().leaves(farewell(player[1], rounds, deal));
+  audience().leaves(summary(player[1], rounds, deal));
   return 0;
 }
 

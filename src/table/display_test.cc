@@ -221,14 +221,14 @@ TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
 
   display d;
   capture out;
-  ASSERT_TRUE(d.relayout({compactcolumns, compactrows}));
+  ASSERT_TRUE(d.relayout({compactplaces.columns, compactplaces.rows}));
   d.dealt();
   d.weighed(widest);
   d.ready(question::card);
   d.ask(question::card);
   d.answered("y");
   d.comesback(5, 1);
-  screen shown(compactrows, compactcolumns);
+  screen shown(compactplaces.rows, compactplaces.columns);
   shown.write(out.take());
   EXPECT_EQ(shown.beyond, 0);
   EXPECT_EQ(shown.row(1), "Sam  $2147483647");
@@ -246,14 +246,14 @@ TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
 
   // Drawn anew, wide and then compact again, from what it showed: the same,
   // and the answer as read in its field.
-  EXPECT_TRUE(d.relayout({tablecolumns, tablerows}));
+  EXPECT_TRUE(d.relayout({wideplaces.columns, wideplaces.rows}));
   EXPECT_FALSE(d.relayout({100, 30}));
-  screen wide(tablerows, tablecolumns);
+  screen wide(wideplaces.rows, wideplaces.columns);
   wide.write(out.take());
   EXPECT_EQ(wide.beyond, 0);
   EXPECT_EQ(wide.row(22), " Another card (y,N)? y");
   EXPECT_TRUE(d.relayout({79, 23}));
-  screen again(compactrows, compactcolumns);
+  screen again(compactplaces.rows, compactplaces.columns);
   again.write(out.take());
   for (int r = 1; r < 19; ++r) EXPECT_EQ(again.row(r), shown.row(r)) << r;
   EXPECT_EQ(again.row(19), " Another card (y,N)? y");
@@ -283,11 +283,11 @@ TEST_F(Display, TheCompactOfferWrapsAtBlanks) {
   k.rounds = INT32_MAX;
   display d;
   capture out;
-  d.relayout({compactcolumns, compactrows});
+  d.relayout({compactplaces.columns, compactplaces.rows});
   d.offered(k);
   d.ready(question::kept);
   d.ask(question::kept);
-  screen shown(compactrows, compactcolumns);
+  screen shown(compactplaces.rows, compactplaces.columns);
   shown.write(out.take());
   EXPECT_EQ(shown.beyond, 0);
   std::string offer;
@@ -335,19 +335,19 @@ TEST_F(Display, TheFarewellSumsUpTheGame) {
   seat();
   for (const summed& c : cases) {
     player[1].money = c.money;
-    EXPECT_EQ(farewell(player[1], c.rounds, 1335), std::string(c.line) + "; deal 1335.");
+    EXPECT_EQ(summary(player[1], c.rounds, 1335), std::string(c.line) + "; deal 1335.");
   }
   // Any deal, the first and the last among them.
   player[1].money = 5000;
-  EXPECT_TRUE(farewell(player[1], 1, 0).ends_with("(even); deal 0."));
-  EXPECT_TRUE(farewell(player[1], 1, 5002).ends_with("(even); deal 5002."));
+  EXPECT_TRUE(summary(player[1], 1, 0).ends_with("(even); deal 0."));
+  EXPECT_TRUE(summary(player[1], 1, 5002).ends_with("(even); deal 5002."));
   seat("A\x1b[2J");
-  EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("A?[2J leaves"));
+  EXPECT_TRUE(summary(player[1], 1, 17).starts_with("A?[2J leaves"));
   player[1].rename(std::string_view("\0Bob", 4));
-  EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("?Bob leaves")) << farewell(player[1], 1, 17);
+  EXPECT_TRUE(summary(player[1], 1, 17).starts_with("?Bob leaves")) << summary(player[1], 1, 17);
 }
 
-// The offer says the kept game's name, money and rounds as the farewell does.
+// The offer says the kept game's name, money and rounds as the summary does.
 TEST_F(Display, TheOfferOfAKeptGame) {
   struct offered {
     std::string_view name;
@@ -400,12 +400,12 @@ TEST_F(Display, TheOfferFitsTheTerminalsWidth) {
     capture out;
     d.offered(k);
     d.ask(question::kept);
-    screen shown(tablerows, tablecolumns);
+    screen shown(wideplaces.rows, wideplaces.columns);
     shown.write(out.take());
     EXPECT_EQ(shown.beyond, 0) << c.name;
     std::string words;
     int row = 1;
-    for (; row < tablerows && !shown.row(row).starts_with(keptquestion); ++row)
+    for (; row < wideplaces.rows && !shown.row(row).starts_with(keptquestion); ++row)
       words += (row > 1 ? " " : "") + shown.row(row);
     EXPECT_EQ(static_cast<std::size_t>(row - 1), c.rows) << c.name;
     EXPECT_EQ(words, keptline(k));

@@ -13,6 +13,7 @@
 #include "support/capture.h"
 #include "support/freshgame.h"
 #include "table/view.h"
+#include "table/words.h"
 
 namespace guts {
 namespace {
