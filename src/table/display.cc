@@ -20,8 +20,6 @@
 namespace guts {
 namespace {
 
-constexpr std::string_view beforemoney = "  $";
-
 // Words in lines of at most so many columns, broken at blanks; a word wider
 // than that stands alone on its line. One line when width is 0.
 std::vector<std::string_view> wrapped(std::string_view words, std::size_t width) {

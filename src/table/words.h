@@ -13,9 +13,14 @@
 #include "cards/card.h"
 #include "cards/hand.h"
 #include "evaluation/odds.h"
+#include "state/game.h"
 #include "state/kept.h"
 
 namespace guts {
+
+// The computer players' names, by seat from 2; the user names seat 1.
+inline constexpr std::array<std::string_view, byseat> computernames = {"",     "",    "Sam",
+                                                                       "Fred", "Joe", "Englebert"};
 
 // The questions.
 inline constexpr std::string_view namequestion = "Please enter your first name:";
@@ -62,6 +67,9 @@ inline constexpr std::string_view titlebreak = " - ";
 inline constexpr std::string_view overwords = " over ";
 inline constexpr std::string_view foldedword = "Folded";
 inline constexpr std::string_view notanalysed = "Serious error - hand not analyzed!";
+
+// Between a name and its money on the table's name line: "Sam  $4995".
+inline constexpr std::string_view beforemoney = "  $";
 
 // A seat's name as stored, NULs and all, never read past its 19 bytes.
 std::string_view nameof(const hand& h);
