@@ -46,8 +46,8 @@ TEST(Background, EveryCellOfTheTableIsBlackAtEveryTurnOfTheGame) {
   t.type("y");
   onblackat(t, 22, std::string(cardprompt) + "y");
   // The notice of a window too small, and the table once it has grown.
-  t.resize(19, 70);
-  onblackat(t, 1, "guts needs 40x20 or larger; the window is 70x19.");
+  t.resize(13, 70);
+  onblackat(t, 1, "guts needs 40x18 or 60x14 or larger; the window is 70x13. Ctrl-C ends");
   t.resize(30, 100);
   ASSERT_TRUE(t.waituntil([&] { return t.row(22) == std::string(cardprompt) + "y"; }))
       << t.screen();
@@ -86,17 +86,17 @@ TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
     std::vector<std::string> environment = fakedclock(pinnedtime);
     environment.insert(environment.end(), m.environment.begin(), m.environment.end());
     const std::string name = argv.size() > 1 ? argv[2] : m.environment.empty() ? "" : "NO_COLOR";
-    terminal t(19, 70);
+    terminal t(13, 70);
     t.start(argv, environment);
-    const std::string notice = "guts needs 40x20 or larger; the window is ";
+    const std::string notice = "guts needs 40x18 or 60x14 or larger; the window is ";
     auto noticed = [&](const char* size) {
       return t.waituntil([&] {
         const cell first = t.at(1, 1);
-        return t.row(1) == notice + size && first.colour == m.colour &&
+        return t.row(1).starts_with(notice + size) && first.colour == m.colour &&
                first.background == m.background && !first.bold;
       });
     };
-    EXPECT_TRUE(noticed("70x19.")) << name << "\n" << look(t, 1);
+    EXPECT_TRUE(noticed("70x13.")) << name << "\n" << look(t, 1);
     t.resize(25, 80);
     ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
     EXPECT_EQ(t.at(1, 1).colour, m.gray) << name << "\n" << look(t, 1);
@@ -104,8 +104,8 @@ TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
     ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
     t.type("n\r");
     ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
-    t.resize(19, 60);
-    EXPECT_TRUE(noticed("60x19.")) << name << "\n" << look(t, 1);
+    t.resize(13, 60);
+    EXPECT_TRUE(noticed("60x13.")) << name << "\n" << look(t, 1);
     t.signal(SIGTERM);
     EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
   }
