@@ -1,8 +1,10 @@
 // The table on the screen, and every place on it: where every seat, the pot,
 // the messages and the questions of a round stand, the drawing of the whole
 // table, the one-line description of a hand, and the window the table needs.
-// Nothing else writes to the screen. The table is one of the views the round
-// tells what happened (table/view.h).
+// Others write to the screen too: each card draws its own face
+// (cards/card.cc), and the platform writes the answer's echo, the cursor and
+// the size notice the table words (platform/console.cc, platform/tty.cc).
+// The table is one of the views the round tells what happened (table/view.h).
 #pragma once
 
 #include <array>
