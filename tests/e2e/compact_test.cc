@@ -338,5 +338,48 @@ TEST(Compact, AResizeDuringAPauseRedrawsWhatTheRoundHasShown) {
   EXPECT_EQ(t.waitexit(), 0);
 }
 
+// Resized among the three layouts at a question with an answer typed: the
+// short table where only it fits, then the compact, the short again and the
+// wide, each drawn anew with the answer in the question's field and the
+// cursor after it; the wide one cell by cell as it was.
+TEST(Compact, ResizesMoveAmongTheThreeLayoutsBothWays) {
+  terminal t(25, 80);
+  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast"}, fakedclock(pinnedtime));
+  seated(t);
+  t.type("yx");
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();
+  const std::vector<std::string> before = widelook(t);
+  const std::pair<int, int> cursor = t.cursor();
+  const auto shortdrawn = [&] {
+    return t.waituntil([&] {
+      return t.row(1) == "Sam  $4995" && t.row(2) == "æææ æææ æææ æææ æææ      Folded" &&
+             t.row(5).starts_with("Joe  $4995") && t.text(5, 40, 3) == "$25" &&
+             t.row(11) == "Staying in wins 46% of the time, worth -$2 against folding." &&
+             t.row(13) == std::string(cardprompt) + "yx" && t.cursor() == std::make_pair(13, 24);
+    });
+  };
+  const auto compactdrawn = [&] {
+    return t.waituntil([&] {
+      return t.row(1) == "Sam  $4995" && t.row(3) == "Folded" &&
+             t.row(18) == std::string(cardprompt) + "yx" && t.cursor() == std::make_pair(18, 24);
+    });
+  };
+  t.resize(16, 100);
+  ASSERT_TRUE(shortdrawn()) << t.screen();
+  EXPECT_EQ(t.row(10), "♠A  ♣6  ♦5  ♠4  ♥2       Pair - A") << t.screen();
+  EXPECT_EQ(t.row(14), "");
+  t.resize(18, 45);
+  ASSERT_TRUE(compactdrawn()) << t.screen();
+  t.resize(14, 60);
+  ASSERT_TRUE(shortdrawn()) << t.screen();
+  t.resize(25, 80);
+  ASSERT_TRUE(t.waituntil([&] { return widelook(t) == before && t.cursor() == cursor; }))
+      << t.screen();
+  t.type("\x7f\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
 }  // namespace
 }  // namespace guts::e2e
