@@ -50,18 +50,27 @@ const keep = (() => {
   const remove = (key) => use((s) => s.removeItem(key));
 
   // The lock that makes this tab the one that plays the kept game, held
-  // until the page goes; a browser without locks has only this tab.
+  // until the page goes; a browser without locks has only this tab. A tab
+  // that does not get it at once waits for it in the lock's queue, and
+  // keeps its own game from the moment the other tab lets it go.
+  const forever = () => new Promise(() => {});
+  let only = true;
   const ours = new Promise((resolve) => {
     if (!navigator.locks) return resolve(true);
     navigator.locks.request(gamekey, { ifAvailable: true }, (lock) => {
       resolve(lock !== null);
-      return lock && new Promise(() => {});
+      return lock && forever();
     }).catch(() => resolve(true));
   });
-  let only = true;
   const ready = ours.then((held) => {
     only = held;
-    if (!held) say('The page is open in another tab: this tab\'s game is not kept while it is.');
+    if (held) return;
+    say('The page is open in another tab: this tab\'s game is not kept while it is.');
+    navigator.locks.request(gamekey, () => {
+      only = true;
+      say('The other tab has closed: this tab\'s game is kept from now on.');
+      return forever();
+    }).catch(() => {});
   });
 
   // The records: games finished, rounds played, the best and the worst
