@@ -1,4 +1,6 @@
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "app/keeping.h"
 #include "app/options.h"
@@ -26,6 +28,16 @@ void playing(const guts::settings& game) {
                       game.fast);
 }
 
+// The page's windows, one for each layout of the table, the one whose text
+// comes out larger chosen: the wide table's 80 columns and a row below its
+// 24, for the cursor at the end; the compact table's 40 columns with three
+// rows below its twenty, for the closing line of any game, so that nothing
+// scrolls off the table at the end.
+constexpr std::array<guts::tty::size, 2> windows = {{
+    {guts::tablecolumns, guts::tablerows + 1},
+    {guts::compactcolumns, guts::compactrows + 3},
+}};
+
 constexpr guts::keeper keeping = {guts::page::keptgame, guts::page::keep, guts::page::setaside,
                                   guts::page::forget, playing};
 
@@ -41,9 +53,11 @@ int main() {
     return guts::usagestatus;
   }
   address.game.narration = guts::page::narrate;
+  guts::page::windows(windows);
   guts::tty::begin();
   const int status = guts::playkept(address, keeping, guts::calendartime);
   guts::tty::end();
+  if (const std::string_view name = guts::player[1].named(); !name.empty()) guts::page::named(name);
   if (guts::roundnumber() > 0) {
     guts::page::finished(guts::roundnumber(),
                          std::int64_t{guts::player[1].money} - guts::rules::startingmoney);
