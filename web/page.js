@@ -372,9 +372,16 @@
           resolve(take(room));
         }
       },
-      readkeys(room) {
+      // False when waitms milliseconds pass with no key (-1: no limit).
+      readkeys(room, waitms) {
         if (queue.length) return Promise.resolve(take(room));
-        return new Promise((resolve) => { waiting = { room, resolve }; });
+        return new Promise((resolve) => {
+          const timer = waitms >= 0 ? setTimeout(() => {
+            waiting = null;
+            resolve(false);
+          }, waitms) : null;
+          waiting = { room, resolve: (keys) => { clearTimeout(timer); resolve(keys); } };
+        });
       },
       sleep(milliseconds) {
         return new Promise((resolve) => {
