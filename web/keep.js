@@ -20,7 +20,7 @@ const keep = (() => {
   };
   let refused = false;
   const refuse = () => {
-    if (!refused) say('This browser does not let the page keep the game: a reload starts a new one.');
+    if (!refused) say(words.refused);
     refused = true;
   };
 
@@ -65,10 +65,10 @@ const keep = (() => {
   const ready = ours.then((held) => {
     only = held;
     if (held) return;
-    say('The page is open in another tab: this tab\'s game is not kept while it is.');
+    say(words.othertab);
     navigator.locks.request(gamekey, () => {
       only = true;
-      say('The other tab has closed: this tab\'s game is kept from now on.');
+      say(words.tabclosed);
       return forever();
     }).catch(() => {});
   });
@@ -83,11 +83,8 @@ const keep = (() => {
     } catch { /* none, or not the page's */ }
     return null;
   };
-  const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
   const showrecords = (r) => {
-    element('tally').textContent = `In this browser: ${r.games} ${r.games === 1 ? 'game' : 'games'}`
-      + ` finished, ${r.rounds} ${r.rounds === 1 ? 'round' : 'rounds'} played;`
-      + ` best finish ${signed(r.best)}, worst ${signed(r.worst)}.`;
+    element('tally').textContent = words.records(r);
     records.hidden = false;
   };
   // Forgetting asks once more; then the focus goes to Play again, the
@@ -132,7 +129,7 @@ const keep = (() => {
         if (text !== null) write(asidekey, text);
         remove(gamekey);
         mine = false;
-        say('The game kept in this browser cannot be read: it is set aside, and a new game begins.');
+        say(words.unreadable);
       },
       forget() {
         if (only) remove(gamekey);

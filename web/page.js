@@ -25,13 +25,6 @@
   const first = 16; // the font's size before the page is fitted
   const readable = 16; // a text size that reads as a page's does
 
-  // The page's own words on its keys: for each question of one key, what
-  // its y and n do, told by the question the game asks (its log's line).
-  const answering = new Map([
-    ['Another card (y,N)?', ['Stay', 'Fold']],
-    ['Another hand? (Y,N):', ['Deal again', 'Leave']],
-    ['Go on with it? (Y,N):', ['Go on', 'New game']],
-  ]);
 
   const term = new Terminal({
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
@@ -200,9 +193,7 @@
     waits = wanted;
     term.textarea.readOnly = !(wanted === 'word' && !touch.matches);
     if (wanted === 'key') {
-      const [yes, no] = answering.get(question) ?? ['yes', 'no'];
-      answers[0].querySelector('span').textContent = yes;
-      answers[1].querySelector('span').textContent = no;
+      nameanswers(words.answers.get(question) ?? ['yes', 'no']);
       namesent = false;
     }
     // The name's keys until it is read, then the answers'.
@@ -231,6 +222,11 @@
     offline = true;
     navigator.serviceWorker.register('sw.js')
       .catch((e) => console.warn('the page will not play offline:', e.message));
+  }
+
+  // The answers' keys named by what they do.
+  function nameanswers(pair) {
+    for (const [i, key] of answers.entries()) key.querySelector('span').textContent = pair[i];
   }
 
   // The keys under the terminal: the name's field and Enter, or the two
@@ -431,7 +427,7 @@
     share.hidden = true;
     keys.hidden = false;
     showkeys('naming');
-    for (const [i, key] of answers.entries()) key.querySelector('span').textContent = [...answering.values()][0][i];
+    nameanswers(words.answers.values().next().value);
     prefilled = false;
     namesent = false;
     question = '';
