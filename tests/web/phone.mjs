@@ -301,6 +301,8 @@ async function taps(browser, url) {
   // During the pause before the question: every key shown as counting for
   // nothing, and a tap on one lost.
   const paused = await page.evaluate(keystate);
+  const found = await violations(page);
+  check(found.length === 0, 'phone: in a pause, the keys inactive, axe-core finds nothing', found);
   await page.tap('#keys [data-answer="y"]');
   await said(page, prompts[1], 1);
   const asked = await page.evaluate(keystate);
@@ -434,14 +436,15 @@ async function large(browser, url) {
   await shown(page, prompts[0]);
   await tap(page, 'Ann\r');
   await said(page, prompts[1], 1);
-  await page.setViewport({ ...phone, width: 844, height: 340 });
+  const before = await page.evaluate(where);
+  await page.setViewport({ ...phone, width: 844, height: 300 });
   await frames(page);
   await frames(page);
   const got = await page.evaluate(where);
   const row = await page.$eval('.xterm-rows > div:nth-child(19)', (e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd());
-  check(got.hidden.length === 0 && got.scrolled === 0 && row.endsWith(prompts[1]),
-    'phone 844x390 losing 50 px of height at a question: fitted again, every drawn cell in view',
-    [JSON.stringify(got), JSON.stringify(row)]);
+  check(got.hidden.length === 0 && got.scrolled === 0 && got.font < before.font && row.endsWith(prompts[1]),
+    'phone 844x390 losing 90 px of height at a question (a toolbar): fitted again, every drawn cell in view',
+    [JSON.stringify({ before: before.font, got }), JSON.stringify(row)]);
   check(problems.length === 0, 'phone, its height changed: no console error', problems);
   await page.close();
 }
