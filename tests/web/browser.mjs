@@ -136,7 +136,8 @@ async function play(browser, url, game) {
       fs.mkdirSync(artefacts, { recursive: true });
       // The page down to the line of the deal.
       const bottom = await page.$eval('#deal', (e) => e.getBoundingClientRect().bottom);
-      await page.screenshot({ path: path.join(artefacts, `phone-${game.deal}.png`),
+      // The viewport as it stands: a screenshot beyond it would resize it.
+      await page.screenshot({ path: path.join(artefacts, `phone-${game.deal}.png`), captureBeyondViewport: false,
         clip: { x: 0, y: 0, width: phone.width, height: Math.ceil(bottom) + 12 } });
     }
     if (i === showdown) {
@@ -154,7 +155,8 @@ async function play(browser, url, game) {
       check(spaced.length === 0, `${label}: no glyph spaced apart from its cell`, spaced.slice(0, 8));
       fs.mkdirSync(artefacts, { recursive: true });
       if (!game.query && !game.phone) {
-        await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`) });
+        await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`),
+          captureBeyondViewport: false });
       }
     }
     const got = await page.evaluate(readscreen);

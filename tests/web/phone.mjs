@@ -184,7 +184,8 @@ async function game(browser, url, size) {
         const bottom = await page.evaluate(() => Math.ceil(Math.max(...['terminal', 'deal']
           .map((id) => document.getElementById(id).getBoundingClientRect().bottom))) + 12);
         const { width, height } = size.viewport;
-        await page.screenshot({ path: path.join(artefacts, `phone-${width}x${height}.png`),
+        // The viewport as it stands: a screenshot beyond it would resize it.
+        await page.screenshot({ path: path.join(artefacts, `phone-${width}x${height}.png`), captureBeyondViewport: false,
           clip: { x: 0, y: 0, width, height: Math.min(height, bottom), scale: 2 / 3 } });
       }
     }
