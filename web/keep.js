@@ -50,9 +50,10 @@ const keep = (() => {
   const remove = (key) => use((s) => s.removeItem(key));
 
   // The lock that makes this tab the one that plays the kept game, held
-  // until the page goes; a browser without locks has only this tab. A tab
-  // that does not get it at once waits for it in the lock's queue, and
-  // keeps its own game from the moment the other tab lets it go.
+  // until the page goes; without locks, or where asking fails, every tab
+  // plays as the only one. A tab that does not get it at once waits for it
+  // in the lock's queue, and keeps its own game from the moment the other
+  // tab lets it go.
   const forever = () => new Promise(() => {});
   let only = true;
   const ours = new Promise((resolve) => {
