@@ -83,17 +83,6 @@ std::string sizenotice(tty::size s) {
   return std::string(noticecolours()) + brokenat(words, s.columns);
 }
 
-// A window too small for the table is named, then waited on until it has
-// grown. True when it waited.
-bool fitwindow() {
-  const tty::size s = tty::windowsize();
-  if (tty::fits(s, compactcolumns, compactrows)) return false;
-  gameout << sizenotice(s);
-  gameout.flush();
-  tty::waitforsize(compactcolumns, compactrows);
-  return true;
-}
-
 // What ends a table drawing: two line feeds, which leave the cursor two rows
 // below the closing line. On a terminal a move there instead, which a window
 // of one row fewer stops at its bottom row, and which never scrolls the
@@ -193,12 +182,6 @@ shown asked(shown::kind what, question q) {
   return s;
 }
 
-display* drawing = nullptr;
-
-bool relayoutnow(tty::size window) {
-  return drawing != nullptr && drawing->relayout(window);
-}
-
 }  // namespace
 
 std::string_view nameof(const hand& h) {
@@ -241,15 +224,14 @@ const places& placesof(layout l) {
 }
 
 void display::opened() {
-  // A resize later on waits in the same way, with the same notice, and
-  // draws the screen anew when the layout changes.
-  drawing = this;
-  tty::fitting({compactcolumns, compactrows}, sizenotice, relayoutnow);
+  // A window too small for the table is named, then waited on until it has
+  // grown; a resize later on waits in the same way, with the same notice,
+  // and draws the screen anew when the layout changes.
+  tty::draws(*this);
   gameout << lightgray << clearscr;
   // Cleared again in the table's colour, which the notice's may not be.
-  if (fitwindow()) gameout << lightgray << clearscr;
+  if (tty::waitforsize()) gameout << lightgray << clearscr;
   shape_ = layoutfor(tty::windowsize());
-  tty::laidout(where().columns);
   forget();
 }
 
@@ -328,12 +310,25 @@ bool display::relayout(tty::size window) {
   const layout l = layoutfor(window);
   if (l == shape_) return false;
   shape_ = l;
-  tty::laidout(where().columns);
   // As a clear at the start; the cursor hidden as whenever the screen is cleared.
   gameout << hidecursor << lightgray << clearscr;
   if (tabled_) drawtable();
   for (const shown& s : since_) draw(s);
   return true;
+}
+
+bool display::fitsin(tty::size window) const {
+  return tty::fits(window, compactcolumns, compactrows);
+}
+
+std::string display::notice(tty::size window) const {
+  return sizenotice(window);
+}
+
+field display::answerfield() const {
+  const places& p = where();
+  const asking a = questionplace(p, asking_, offer_);
+  return fieldtoedge(a.row, static_cast<std::int16_t>(1 + cells(a.words)), p.columns);
 }
 
 void display::forget() {
@@ -354,9 +349,9 @@ void display::drawhands() {
 // The whole table from the seats and the pot as they were drawn, on a
 // cleared screen: every seat's name, money and cards as they lie, "Folded"
 // where a seat is out, the user's description, and the pot.
-void display::drawtable() const {
+void display::drawtable() {
   const places& p = where();
-  tty::tableshown(p.belowline);
+  below_ = p.belowline;
   gameout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(p, s, seats_[s]);

@@ -1,9 +1,9 @@
 // Standard input and output split between the terminal and a file or a
 // pipe, as in `guts > game.log`, `guts | tee game.log` and `guts < answers`:
 // the terminal echoes a typed line as it would for any program reading it,
-// the output gets exactly the bytes a pipe gets, then, as the terminal types
-// the keys, the colours reset, whichever way the game ends; and nothing of
-// the line editor's drawing goes anywhere.
+// the output gets the bytes a pipe gets, drawn for the terminal that types
+// the keys, then the colours reset, whichever way the game ends; and
+// nothing of the line editor's drawing goes anywhere.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -77,6 +77,17 @@ class pipeline {
   std::string got_;
 };
 
+// The reviewed bytes as the game draws them for the terminal that types its
+// keys, of 25 rows: each table closed by a move below it, which never
+// scrolls the window, in place of two line feeds.
+std::string drawnforterminal() {
+  std::string bytes = reviewedbytes();
+  const std::string feeds = testing::visible("\n\n"), move = testing::visible("\x1b[25;1H");
+  for (std::size_t at; (at = bytes.find(feeds)) != std::string::npos;)
+    bytes.replace(at, feeds.size(), move);
+  return bytes;
+}
+
 // The questions of a one-round game and the lines typed at them.
 struct exchange {
   std::string_view question;
@@ -121,7 +132,7 @@ TEST(Split, TypedAtTheTerminalWrittenToAFile) {
   EXPECT_EQ(t.screen(), "Ann\ny\nn\n" + std::string(t.rows() - 3, '\n'));
   EXPECT_TRUE(same(t.settings(), t.found()));
   EXPECT_EQ(piped, reviewedinput);
-  EXPECT_EQ(testing::visible(log.read()), reviewedbytes() + testing::visible(reset));
+  EXPECT_EQ(testing::visible(log.read()), drawnforterminal() + testing::visible(reset));
 }
 
 // A way out of a game typed at the terminal, its output into a pipe: what is
@@ -166,9 +177,9 @@ TEST_P(PipedEnds, LeaveTheTerminalItsOwnColours) {
     EXPECT_TRUE(same(t.settings(), t.found()));
   }
   const std::string& bytes = out.read();
-  // The bytes of any pipe up to the question, then the reset alone.
+  // The bytes drawn for the terminal up to the question, then the reset alone.
   ASSERT_GE(bytes.size(), before);
-  EXPECT_TRUE(reviewedbytes().starts_with(testing::visible(bytes.substr(0, before))))
+  EXPECT_TRUE(drawnforterminal().starts_with(testing::visible(bytes.substr(0, before))))
       << testing::visible(bytes);
   EXPECT_EQ(testing::visible(bytes.substr(before)), testing::visible(reset));
 }
