@@ -276,23 +276,48 @@ void resized(int) {
   errno = saved;
 }
 
-// What ended a wait.
+// When a wait ends at the latest.
+struct deadline {
+  std::chrono::steady_clock::time_point until{};
+  bool forever = true;
+  // The milliseconds left, from 0 to the longest a poll takes; -1 for none.
+  int left() const {
+    if (forever) return -1;
+    const auto ms =
+        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::int64_t>(ms.count(), 0, INT32_MAX));
+  }
+};
+deadline after(std::chrono::milliseconds length) {
+  return {std::chrono::steady_clock::now() + length, false};
+}
+
+// What a wait looks at besides the self-pipe: the keys on standard input,
+// the terminal's hangup, or nothing.
+enum class watch : std::uint8_t { keys, hangup, nothing };
+// What ended it.
 enum class woken : std::uint8_t { keys, handler, time, hangup };
 
-// Waits at most waitms milliseconds (-1: for as long as it takes) for a
-// handler's byte in the self-pipe, for keys on standard input when keys is
-// set, or for the terminal to hang up. A terminal that has hung up, or that
-// a wait cannot watch, ends the wait as a hangup: never a wait forever.
-woken waitfor(bool keys, int waitms) {
+// Waits until the deadline for a handler's byte in the self-pipe, and what
+// else it watches. A signal wakes it through the pipe alone, whose byte
+// stays there until drained: one that comes just before the wait ends it at
+// once. A terminal that has hung up, or that a wait cannot watch, ends the
+// wait as a hangup: never a wait forever.
+woken waitfor(watch what, deadline d) {
   std::array<pollfd, 2> fds{};
   fds[0] = {term.wake[0], POLLIN, 0};
-  const int watched = keys ? STDIN_FILENO : term.drawnon;
-  fds[1] = {watched, static_cast<short>(keys ? POLLIN : 0), 0};
-  const int ready = poll(fds.data(), watched < 0 ? 1 : 2, waitms);
-  if (ready < 0) return errno == EINTR ? woken::handler : woken::hangup;
-  if (ready == 0) return woken::time;
-  if (fds[0].revents != 0) return woken::handler;
-  return keys && (fds[1].revents & POLLNVAL) == 0 ? woken::keys : woken::hangup;
+  const int watched = what == watch::keys ? STDIN_FILENO : term.drawnon;
+  fds[1] = {watched, static_cast<short>(what == watch::keys ? POLLIN : 0), 0};
+  const nfds_t count = what == watch::nothing || watched < 0 ? 1 : 2;
+  for (;;) {
+    const int ready = poll(fds.data(), count, d.left());
+    // Without a self-pipe the interruption is all there is to go by.
+    if (ready < 0 && errno == EINTR && term.wake[0] >= 0) continue;
+    if (ready < 0) return errno == EINTR ? woken::handler : woken::hangup;
+    if (ready == 0) return woken::time;
+    if (fds[0].revents != 0) return woken::handler;
+    return what == watch::keys && (fds[1].revents & POLLNVAL) == 0 ? woken::keys : woken::hangup;
+  }
 }
 
 // The terminal has hung up while the game waited for something else than a
@@ -302,15 +327,6 @@ void hungup() {
   struct sigaction old {};
   if (sigaction(SIGHUP, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
   raise(SIGHUP);
-}
-
-// The milliseconds left until then, from 0 to the longest a poll takes; -1
-// for no end.
-int left(std::chrono::steady_clock::time_point until, bool forever) {
-  if (forever) return -1;
-  const auto ms =
-      std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-  return static_cast<int>(std::clamp<std::int64_t>(ms.count(), 0, INT32_MAX));
 }
 
 // Sleeps until the window holds the screen or no longer knows its size,
@@ -324,7 +340,7 @@ bool untilfits(void (*each)(size)) {
     if (holds(s)) return waited;
     waited = true;
     if (each) each(s);
-    if (waitfor(false, -1) == woken::hangup) {
+    if (waitfor(watch::hangup, {}) == woken::hangup) {
       hungup();
       return true;
     }
@@ -393,7 +409,7 @@ std::size_t fromterminal(char* into, std::size_t room) {
     drainwake();
     catchup();
     if (inbackground()) stopforterminal(SIGTTIN);
-    if (!inbackground() && waitfor(true, -1) == woken::handler) continue;
+    if (!inbackground() && waitfor(watch::keys, {}) == woken::handler) continue;
     const ssize_t n = read(STDIN_FILENO, into, room);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     return n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -491,7 +507,7 @@ editkeys linekeys() {
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitms);
+  const deadline d = waitms < 0 ? deadline{} : after(std::chrono::milliseconds(waitms));
   for (;;) {
     drainwake();
     if (catchup()) return redrawn;
@@ -500,7 +516,7 @@ std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
     // happen, the read itself fails at once, as any program's would.
     if (inbackground()) stopforterminal(SIGTTIN);
     if (!inbackground()) {
-      const woken w = waitfor(true, left(until, waitms < 0));
+      const woken w = waitfor(watch::keys, d);
       if (w == woken::handler) continue;
       if (w == woken::time) return timedout;
     }
@@ -537,12 +553,11 @@ bool catchup() {
 
 bool nap(std::chrono::milliseconds length) {
   if (term.wake[0] < 0) return false;
-  const auto until = std::chrono::steady_clock::now() + length;
-  for (int ms = left(until, false); ms > 0; ms = left(until, false)) {
+  const deadline d = after(length);
+  while (d.left() > 0) {
     drainwake();
     catchup();
-    pollfd p{term.wake[0], POLLIN, 0};
-    poll(&p, 1, left(until, false));
+    waitfor(watch::nothing, d);
   }
   return true;
 }

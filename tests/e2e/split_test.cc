@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/game.h"
 #include "e2e/manners.h"
@@ -193,6 +194,70 @@ INSTANTIATE_TEST_SUITE_P(
                       pipedend{"SigtermAtTheHandQuestion", handprompt, "", SIGTERM, false},
                       pipedend{"HangupAtTheCardQuestion", cardprompt, "", SIGHUP, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// `guts | tee`: the game reads the terminal's keys and writes into a pipe
+// that reaches the same terminal. It draws for that terminal: the screen at
+// the question after the showdown is the one a game at the terminal shows,
+// and so is the screen after a resize into the other layout, and nothing
+// scrolls.
+struct teed {
+  const char* name;
+  int rows, columns;      // the window at the start
+  int torows, tocolumns;  // and after the resize
+};
+
+void PrintTo(const teed& w, std::ostream* os) {
+  *os << w.name;
+}
+
+class Teed : public ::testing::TestWithParam<teed> {};
+
+// Every row as it looks and where the cursor stands, at the hand question and
+// after the resize. The question's row is told by its text alone: the line
+// editor, at the terminal alone, paints the field after it in the
+// question's colour.
+std::vector<std::string> played(bool throughtee, const teed& w) {
+  terminal t(w.rows, w.columns);
+  const std::string deal = "--deal=17";
+  if (throughtee) {
+    t.start({"/bin/sh", "-c", "\"$0\" \"$1\" | tee /dev/null", GUTS_BINARY, deal},
+            fakedclock(pinnedtime));
+  } else {
+    t.start({GUTS_BINARY, deal}, fakedclock(pinnedtime));
+  }
+  std::vector<std::string> seen;
+  auto look = [&](int handrow) {
+    EXPECT_TRUE(t.waitforrow(handrow, handprompt)) << t.screen();
+    t.settle(milliseconds(300));
+    for (int r = 1; r <= t.rows(); ++r) seen.push_back(r == handrow ? t.row(r) : e2e::look(t, r));
+    seen.push_back(std::to_string(t.cursor().first) + "," + std::to_string(t.cursor().second));
+  };
+  auto handrow = [](int rows) { return rows < 24 ? 19 : 23; };
+  EXPECT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type("Ann\r");
+  EXPECT_TRUE(t.waitfor(cardprompt)) << t.screen();
+  t.type("y\r");
+  look(handrow(w.rows));
+  EXPECT_EQ(t.scrolled(), 0) << t.screen();
+  t.resize(w.torows, w.tocolumns);
+  look(handrow(w.torows));
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  return seen;
+}
+
+TEST_P(Teed, DrawsTheScreenOfTheTerminalItReads) {
+  const std::vector<std::string> atterminal = played(false, GetParam());
+  const std::vector<std::string> throughtee = played(true, GetParam());
+  ASSERT_EQ(atterminal.size(), throughtee.size());
+  for (std::size_t i = 0; i < atterminal.size(); ++i)
+    EXPECT_EQ(throughtee[i], atterminal[i]) << "line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Split, Teed,
+                         ::testing::Values(teed{"Wide80x24", 24, 80, 20, 40},
+                                           teed{"Compact40x20", 20, 40, 24, 80}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Split, ReadFromAFileShownOnTheTerminal) {
   scratch input("in.txt");
