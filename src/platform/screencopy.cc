@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 
 #include "platform/writeall.h"
 #include "terminal/anscolor.h"
@@ -55,10 +54,7 @@ void screencopy::record(char c) {
     sequencelength_ = 1;
     return;
   }
-  if (sequencelength_ == 0) {
-    advance(c);
-    return;
-  }
+  if (sequencelength_ == 0) return;
   if (sequencelength_ == sequence_.size() || (sequencelength_ == 1 && c != '[')) {
     sequencelength_ = 0;
     return;
@@ -70,19 +66,7 @@ void screencopy::record(char c) {
 void screencopy::sequencedone() {
   const std::string_view done(sequence_.data(), sequencelength_);
   sequencelength_ = 0;
-  if (done.back() == 'H') {
-    // CUP: the row, then the column; a missing number is 1.
-    const std::string_view numbers = done.substr(2, done.size() - 3);
-    const std::size_t semicolon = numbers.find(';');
-    auto number = [](std::string_view n) {
-      std::int16_t v = 1;
-      std::from_chars(n.data(), n.data() + n.size(), v);
-      return v;
-    };
-    cursor_.row = number(numbers.substr(0, semicolon));
-    cursor_.column =
-        number(semicolon == std::string_view::npos ? "" : numbers.substr(semicolon + 1));
-  } else if (done.back() == 'm') {
+  if (done.back() == 'm') {
     std::copy(done.begin(), done.end(), colour_.begin());
     colourlength_ = done.size();
   } else if (done == erasescreen) {
@@ -93,18 +77,6 @@ void screencopy::sequencedone() {
     std::copy(done.begin(), done.end(), copy_.begin());
     length_ = static_cast<std::sig_atomic_t>(done.size());
     whole_ = 1;
-  }
-}
-
-void screencopy::advance(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (c == '\n') {
-    ++cursor_.row;
-    cursor_.column = 1;
-  } else if (c == '\r') {
-    cursor_.column = 1;
-  } else if (byte >= 0x20 && (byte & 0xC0) != 0x80) {
-    ++cursor_.column;
   }
 }
 

@@ -3,14 +3,12 @@
 // clear. Written again on a cleared screen, the copy puts back the table, the
 // cursor and the colour as the game left them, after a shell has written
 // over them while the game was stopped. Every position the game writes to is
-// absolute, so nothing before the clear is needed. It also follows where the
-// cursor stands, for whatever is drawn next to the game's output.
+// absolute, so nothing before the clear is needed.
 #pragma once
 
 #include <array>
 #include <csignal>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace guts {
@@ -32,16 +30,6 @@ class screencopy {
   // last clear) or no clear has been seen yet.
   void replay() const;
 
-  // Where the cursor stands after the bytes written so far, counting one
-  // column for each character and taking a line feed to the next row's
-  // start, as a terminal that turns it into a carriage return and a line
-  // feed does. Rows and columns from 1.
-  struct position {
-    std::int16_t row = 1;
-    std::int16_t column = 1;
-  };
-  position cursor() const { return cursor_; }
-
   // The copy as it stands: the colour, then the bytes from the clear on.
   std::string_view colour() const {
     return {start_.data(), static_cast<std::size_t>(startlength_)};
@@ -52,7 +40,6 @@ class screencopy {
  private:
   void record(char c);
   void sequencedone();
-  void advance(char c);
 
   int fd_;
   std::array<char, 16384> copy_{};
@@ -66,7 +53,6 @@ class screencopy {
   std::size_t colourlength_ = 0;
   std::array<char, 32> sequence_{};
   std::size_t sequencelength_ = 0;
-  position cursor_;
 };
 
 }  // namespace guts

@@ -108,25 +108,5 @@ TEST_F(ScreenCopy, AnOverflowingCopyIsNotReplayedUntilTheNextClear) {
   EXPECT_EQ(replayed(), "\x1b[?25l\x1b[0m" + std::string(clearscr) + "b");
 }
 
-TEST_F(ScreenCopy, FollowsTheCursor) {
-  using position = std::pair<int, int>;
-  auto at = [&] {
-    out->flush();
-    return position(copy->cursor().row, copy->cursor().column);
-  };
-  *out << lightgray << clearscr << "Please enter your first name: ";
-  EXPECT_EQ(at(), position(1, 31));
-  *out << "\x1b[22;1H" << white << " Another card (y,N)? ";
-  EXPECT_EQ(at(), position(22, 22));
-  // A glyph of several bytes takes one column.
-  *out << "\x1b[23;5H\xe2\x99\xa5\xe2\x99\xa0";
-  EXPECT_EQ(at(), position(23, 7));
-  *out << "\n\n";
-  EXPECT_EQ(at(), position(25, 1));
-  *out << "\x1b[H"
-       << "ab\rc";
-  EXPECT_EQ(at(), position(1, 2));
-}
-
 }  // namespace
 }  // namespace guts

@@ -14,11 +14,12 @@ std::timespec sleeprequest(milliseconds length) {
 
 void sleepfor(milliseconds length) {
   if (length.count() <= 0) return;
-  // A resize or a continue after Ctrl-Z wakes the sleep: the screen is
-  // redrawn and the sleep goes on for the time that is left.
-  tty::catchup();
+  // At a terminal a resize or a continue after Ctrl-Z wakes the sleep: the
+  // screen is redrawn and the sleep goes on for the time that is left.
+  if (tty::nap(length)) return;
   std::timespec left = sleeprequest(length);
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) tty::catchup();
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace guts

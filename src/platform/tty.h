@@ -13,6 +13,7 @@
 // it may reach through another program (`guts | tee game.log`).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,56 +53,70 @@ enum class answer : std::uint8_t { none, key, word };
 // echoes for the game. Hidden and off again afterwards, with none.
 void reading(answer wanted);
 
-// The size of the terminal on standard output; 0 for each when it is not one
-// or does not know its size.
+// The size of the window the game draws for: the terminal on standard
+// output, or where only standard input is one, as in `guts | tee game.log`,
+// that terminal. A terminal that reports no size is taken to have LINES
+// rows and COLUMNS columns where those are set, else 24 and 80. 0 for each
+// where neither is a terminal.
 struct size {
   std::int16_t columns = 0;
   std::int16_t rows = 0;
+  bool operator==(const size&) const = default;
 };
 size windowsize();
 
-// Whether a window of that size holds the screen; one that does not know its
-// size always does.
-using holder = bool (*)(size window);
-bool fits(size s, holder holds);
+// What draws on the terminal. It registers once (draws), and the terminal
+// asks it what it needs: whether a window holds the screen, the notice for
+// one that does not, the screen drawn anew for another window, where the
+// answer to a question is typed and the row below the table.
+class drawer {
+ public:
+  // Whether a window of that size holds the screen in one of its layouts.
+  virtual bool fitsin(size window) const = 0;
+  // The notice, in its colours, that says the window is too small.
+  virtual std::string notice(size window) const = 0;
+  // Draws the screen anew into the output, without flushing it, when its
+  // layout does not suit the window: true; false when the screen as drawn
+  // suits it, to be written again as it was.
+  virtual bool relayout(size window) = 0;
+  // The field of the answer to the question asked last.
+  virtual field answerfield() const = 0;
+  // The row below the table last drawn, where an interrupted game leaves
+  // the cursor; 0 before the first table.
+  virtual std::int16_t rowbelow() const = 0;
 
-// Waits, sleeping, until the window holds the screen as fitting said or no
-// longer knows its size. Returns at once when standard output is not a
+ protected:
+  drawer() = default;
+  ~drawer() = default;
+  drawer(const drawer&) = default;
+  drawer& operator=(const drawer&) = default;
+};
+void draws(drawer& d);
+
+// While the window is too small for what draws, the notice is shown and the
+// window waited on until it has grown, or the terminal has hung up. True
+// when it waited. Returns false at once when standard output is not a
 // terminal.
-void waitforsize();
+bool waitforsize();
 
-// Tells the signal handlers that the screen holds a table from now on, even
-// one half drawn, so that an interrupted game leaves the cursor at the start
-// of that row below it rather than on the line after the cursor. The last
-// call's row stands: a table drawn in another layout ends on another row.
-void tableshown(std::int16_t row);
-
-// What a redraw needs to know of the screen: which windows hold it, the
-// notice, in its colours, that says so while the window is smaller, and
-// what draws the screen anew for a window it was not laid out for: true when
-// it did, false when the screen as drawn suits the window and is written
-// again as it was.
-using sizenotice = std::string (*)(size window);
-using redrawer = bool (*)(size window);
-void fitting(holder holds, sizenotice notice, redrawer redraw = nullptr);
-
-// The columns the screen is laid out in, where a field at the cursor ends.
-void laidout(std::int16_t columns);
-
-// Redraws the screen if the window was resized or the game continued since
-// the last redraw; while the window is too small, shows the notice alone
-// and waits until it has grown. The screen is drawn anew where its layout
-// does not suit the window, else written again as it was. True when it
-// redrew.
+// Redraws the screen if the window has changed its size, the game has been
+// continued or a redraw was asked for since the last redraw; while the
+// window is too small, shows the notice alone and waits until it has grown.
+// True when it redrew.
 bool catchup();
+
+// Sleeps that many milliseconds, the screen redrawn at once when it is to
+// be meanwhile: false, not having slept, where no terminal can call for a
+// redraw.
+bool nap(std::chrono::milliseconds length);
 
 // Whether the game reads the keys of a terminal itself, through readkeys,
 // and shows what is typed.
 bool editing();
 // The terminal's own keys for erasing and ending a line.
 editkeys linekeys();
-// The field that starts at the cursor and ends at the right edge of the
-// screen as laid out.
+// The field where the answer to the question asked is typed, as what draws
+// on the screen places it.
 field fieldhere();
 // What readkeys returns when the screen was redrawn meanwhile, and whatever
 // stands over the game's own output is to be drawn again; and when the time

@@ -62,17 +62,6 @@ std::string sizenotice(tty::size s) {
          brokenat(toosmallwords(leastsizes(), s.columns, s.rows), s.columns);
 }
 
-// A window too small for the table is named, then waited on until it has
-// grown. True when it waited.
-bool fitwindow() {
-  const tty::size s = tty::windowsize();
-  if (tty::fits(s, holdsone)) return false;
-  gameout << sizenotice(s);
-  gameout.flush();
-  tty::waitforsize();
-  return true;
-}
-
 // What ends a table drawing: two line feeds, which leave the cursor two rows
 // below the closing line. On a terminal a move there instead, which a window
 // of one row fewer stops at its bottom row, and which never scrolls the
@@ -180,12 +169,6 @@ const places* layoutof(tty::size window) {
   return p != nullptr ? p : layouts.back();
 }
 
-display* drawing = nullptr;
-
-bool relayoutnow(tty::size window) {
-  return drawing != nullptr && drawing->relayout(window);
-}
-
 }  // namespace
 
 std::string namelinetext(const places& p, const hand& h) {
@@ -200,13 +183,12 @@ std::string namelinetext(const places& p, const hand& h) {
 void display::opened() {
   // A resize later on waits in the same way, with the same notice, and
   // draws the screen anew when the layout changes.
-  drawing = this;
-  tty::fitting(holdsone, sizenotice, relayoutnow);
+  tty::draws(*this);
   gameout << lightgray << clearscr;
-  // Cleared again in the table's colour, which the notice's may not be.
-  if (fitwindow()) gameout << lightgray << clearscr;
+  // A window too small for the table is named, then waited on until it has
+  // grown; cleared again in the table's colour, which the notice's may not be.
+  if (tty::waitforsize()) gameout << lightgray << clearscr;
   layout_ = layoutof(tty::windowsize());
-  tty::laidout(layout().columns);
   clearrecord();
 }
 
@@ -298,7 +280,7 @@ void display::leaves(std::string_view summary) {
   std::int16_t start = p.belowrow;
   if (start + count > window.rows)
     start = std::max(p.messagerow, static_cast<std::int16_t>(window.rows - count));
-  tty::tableshown(start);
+  below_ = start;
   tty::farewell(std::string(erasebelow) + brokenat(summary, window.columns));
 }
 
@@ -306,12 +288,25 @@ bool display::relayout(tty::size window) {
   const places* l = layoutof(window);
   if (l == layout_) return false;
   layout_ = l;
-  tty::laidout(layout().columns);
   // As a clear at the start; the cursor hidden as whenever the screen is cleared.
   gameout << hidecursor << lightgray << clearscr;
   if (tabled_) drawtable();
   for (const shown& s : since_) draw(s);
   return true;
+}
+
+bool display::fitsin(tty::size window) const {
+  return layoutfor(window) != nullptr;
+}
+
+std::string display::notice(tty::size window) const {
+  return sizenotice(window);
+}
+
+field display::answerfield() const {
+  const places& p = layout();
+  const asking a = questionplace(p, asking_, offer_);
+  return fieldtoedge(a.row, static_cast<std::int16_t>(1 + cells(a.words)), p.columns);
 }
 
 void display::clearrecord() {
@@ -332,9 +327,9 @@ void display::drawhands() {
 // The whole table from the seats and the pot as they were drawn, on a
 // cleared screen: every seat's name, money and cards as they lie, "Folded"
 // where a seat is out, the user's description, and the pot.
-void display::drawtable() const {
+void display::drawtable() {
   const places& p = layout();
-  tty::tableshown(p.belowrow);
+  below_ = p.belowrow;
   gameout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(p, s, seats_[s]);

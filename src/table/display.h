@@ -59,8 +59,9 @@ struct shown {
 // field of a seat that folds, the messages on the message line overwrite
 // one another, and each question waits on its own line. It is drawn in the
 // layout the window holds, and drawn anew from what it has shown when a
-// resize calls for the other one.
-class display final : public view {
+// resize calls for the other one. It is what draws on the terminal, and
+// tells the terminal what a redraw needs.
+class display final : public view, public tty::drawer {
  public:
   void opened() override;
   void ready(question q) override;
@@ -90,12 +91,16 @@ class display final : public view {
   // Draws the screen anew in the layout of a window of that size, when it
   // is not the one drawn, into the output without flushing it; false when
   // the screen is drawn in it already.
-  bool relayout(tty::size window);
+  bool relayout(tty::size window) override;
+  bool fitsin(tty::size window) const override;
+  std::string notice(tty::size window) const override;
+  field answerfield() const override;
+  std::int16_t rowbelow() const override { return below_; }
 
  private:
   // Clears the screen, then draws the table and what followed it.
   void drawhands();
-  void drawtable() const;
+  void drawtable();
   // Shows one thing and keeps it.
   void show(shown s);
   void draw(const shown& s) const;
@@ -104,6 +109,7 @@ class display final : public view {
   const places& layout() const { return *layout_; }
 
   const places* layout_ = &wideplaces;
+  std::int16_t below_ = 0;  // the row below the table last drawn
   // The table as last drawn, every seat and the pot, and what came after.
   bool tabled_ = false;
   std::array<hand, byseat> seats_{};

@@ -12,10 +12,6 @@ const places* layoutfor(tty::size window) {
   return nullptr;
 }
 
-bool holdsone(tty::size window) {
-  return layoutfor(window) != nullptr;
-}
-
 std::string leastsizes() {
   std::string sizes;
   for (const places* p : layouts) {

@@ -156,8 +156,6 @@ constexpr bool holds(tty::size window, const places& p) {
 // The first layout a window holds; the wide one where the size is not known,
 // as through a pipe; none when the window holds none.
 const places* layoutfor(tty::size window);
-// Whether the window holds a layout.
-bool holdsone(tty::size window);
 
 // The least windows there are, those that hold a layout and none of them
 // larger either way: "40x18 or 60x14".

@@ -417,6 +417,92 @@ TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 
+// SIGWINCH with the window's size unchanged, as a terminal or a multiplexer
+// may send it by the thousand: nothing is written; a real resize after them
+// still redraws.
+TEST(Manners, AResizeToTheSameSizeWritesNothing) {
+  terminal t;
+  startgame(t);
+  seated(t);
+  t.settle(milliseconds(200));
+  const std::size_t before = t.transcript().size();
+  for (int i = 0; i < 500; ++i) t.signal(SIGWINCH);
+  t.settle(milliseconds(500));
+  EXPECT_EQ(t.transcript().size(), before) << testing::visible(t.transcript().substr(before));
+  t.resize(25, 60);
+  ASSERT_TRUE(t.waitforrow(compactplaces.promptrow, cardprompt)) << t.screen();
+  t.type("\x03");
+  EXPECT_EQ(t.waitexit(), 128 + SIGINT);
+}
+
+// The terminal closed while the size notice waits, under a session leader
+// that stays and sends the game no signal: the game ends all the same, at
+// the start and after a resize at a question, and never waits for a window
+// that is gone. The cursor stays hidden under the notice.
+TEST(Manners, AHangupWhileTheNoticeWaitsEndsTheGame) {
+  for (const bool atstart : {true, false}) {
+    // 39 columns hold no layout.
+    terminal t(25, atstart ? 39 : 80);
+    launch how;
+    how.deaf = true;
+    t.start({GUTS_BINARY}, fakedclock(pinnedtime), how);
+    if (!atstart) {
+      seated(t);
+      EXPECT_TRUE(t.cursorvisible());
+      t.resize(25, 39);
+    }
+    ASSERT_TRUE(t.waitforrow(1, "guts needs")) << t.screen();
+    EXPECT_FALSE(t.cursorvisible()) << (atstart ? "at the start" : "at a question");
+    t.hangup();
+    EXPECT_TRUE(t.waitexit().has_value()) << (atstart ? "at the start" : "at a question");
+  }
+}
+
+// A terminal that reports no size, 0x0: the window LINES and COLUMNS give
+// where they are numbers, else 80x24; the table never scrolls and ends with
+// the cursor moved below it.
+struct unsized {
+  const char* name;
+  std::vector<std::string> environment;
+  int rows, columns;  // of the window the game should take it for
+  int cardrow;        // where the card question stands in that layout
+};
+
+void PrintTo(const unsized& u, std::ostream* os) {
+  *os << u.name;
+}
+
+class Unsized : public ::testing::TestWithParam<unsized> {};
+
+TEST_P(Unsized, PlaysInTheWindowTheEnvironmentGivesOrIn80x24) {
+  const unsized& u = GetParam();
+  terminal t(u.rows, u.columns);
+  launch how;
+  how.nosize = true;
+  std::vector<std::string> environment = fakedclock(pinnedtime);
+  environment.insert(environment.end(), u.environment.begin(), u.environment.end());
+  t.start({GUTS_BINARY}, environment, how);
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type("Ann\r");
+  ASSERT_TRUE(t.waitforrow(u.cardrow, cardprompt)) << t.screen();
+  t.type("n\r");
+  ASSERT_TRUE(t.waitfor(handprompt)) << t.screen();
+  EXPECT_EQ(t.scrolled(), 0) << t.screen();
+  EXPECT_TRUE(t.row(1).starts_with("Sam  $")) << t.screen();
+  EXPECT_EQ(t.transcript().find("\n\n"), std::string::npos);
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manners, Unsized,
+    ::testing::Values(
+        unsized{"Default", {"LINES", "COLUMNS"}, 24, 80, 22},
+        unsized{"FromTheEnvironment", {"LINES=20", "COLUMNS=40"}, 20, 40, compactplaces.promptrow},
+        unsized{"NotNumbers", {"LINES=20x", "COLUMNS=-40"}, 24, 80, 22},
+        unsized{"OutOfRange", {"LINES=99999", "COLUMNS=0"}, 24, 80, 22}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Manners, ThroughPipesTheBytesAreTheReviewedOnes) {
   EXPECT_EQ(testing::visible(throughpipes(std::string(reviewedinput))), reviewedbytes());
 }

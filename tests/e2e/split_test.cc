@@ -1,9 +1,9 @@
 // Standard input and output split between the terminal and a file or a
 // pipe, as in `guts > game.log`, `guts | tee game.log` and `guts < answers`:
 // the terminal echoes a typed line as it would for any program reading it,
-// the output gets exactly the bytes a pipe gets, then, as the terminal types
-// the keys, the colours reset, whichever way the game ends; and nothing of
-// the line editor's drawing goes anywhere.
+// the output gets the bytes a pipe gets, drawn for the terminal that types
+// the keys, then the colours reset, whichever way the game ends; and
+// nothing of the line editor's drawing goes anywhere.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,11 +14,13 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/game.h"
 #include "e2e/manners.h"
 #include "e2e/terminal.h"
 #include "support/bytes.h"
+#include "table/layouts.h"
 
 namespace guts::e2e {
 namespace {
@@ -77,6 +79,17 @@ class pipeline {
   std::string got_;
 };
 
+// The reviewed bytes as the game draws them for the terminal that types its
+// keys, of 25 rows: each table closed by a move below it, which never
+// scrolls the window, in place of two line feeds.
+std::string drawnforterminal() {
+  std::string bytes = reviewedbytes();
+  const std::string feeds = testing::visible("\n\n"), move = testing::visible("\x1b[25;1H");
+  for (std::size_t at; (at = bytes.find(feeds)) != std::string::npos;)
+    bytes.replace(at, feeds.size(), move);
+  return bytes;
+}
+
 // The questions of a one-round game and the lines typed at them.
 struct exchange {
   std::string_view question;
@@ -121,7 +134,7 @@ TEST(Split, TypedAtTheTerminalWrittenToAFile) {
   EXPECT_EQ(t.screen(), "Ann\ny\nn\n" + std::string(t.rows() - 3, '\n'));
   EXPECT_TRUE(same(t.settings(), t.found()));
   EXPECT_EQ(piped, reviewedinput);
-  EXPECT_EQ(testing::visible(log.read()), reviewedbytes() + testing::visible(reset));
+  EXPECT_EQ(testing::visible(log.read()), drawnforterminal() + testing::visible(reset));
 }
 
 // A way out of a game typed at the terminal, its output into a pipe: what is
@@ -166,9 +179,9 @@ TEST_P(PipedEnds, LeaveTheTerminalItsOwnColours) {
     EXPECT_TRUE(same(t.settings(), t.found()));
   }
   const std::string& bytes = out.read();
-  // The bytes of any pipe up to the question, then the reset alone.
+  // The bytes drawn for the terminal up to the question, then the reset alone.
   ASSERT_GE(bytes.size(), before);
-  EXPECT_TRUE(reviewedbytes().starts_with(testing::visible(bytes.substr(0, before))))
+  EXPECT_TRUE(drawnforterminal().starts_with(testing::visible(bytes.substr(0, before))))
       << testing::visible(bytes);
   EXPECT_EQ(testing::visible(bytes.substr(before)), testing::visible(reset));
 }
@@ -182,6 +195,71 @@ INSTANTIATE_TEST_SUITE_P(
                       pipedend{"SigtermAtTheHandQuestion", handprompt, "", SIGTERM, false},
                       pipedend{"HangupAtTheCardQuestion", cardprompt, "", SIGHUP, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// `guts | tee`: the game reads the terminal's keys and writes into a pipe
+// that reaches the same terminal. It draws for that terminal: the screen at
+// the question after the showdown is the one a game at the terminal shows,
+// and so is the screen after a resize into the other layout, and nothing
+// scrolls.
+struct teed {
+  const char* name;
+  int rows, columns;      // the window at the start
+  int torows, tocolumns;  // and after the resize
+};
+
+void PrintTo(const teed& w, std::ostream* os) {
+  *os << w.name;
+}
+
+class Teed : public ::testing::TestWithParam<teed> {};
+
+// Every row as it looks and where the cursor stands, at the hand question and
+// after the resize; not the background, which through a pipe stays the
+// console's. The question's row is told by its text alone: the line
+// editor, at the terminal alone, paints the field after it in the
+// question's colour.
+std::vector<std::string> played(bool throughtee, const teed& w) {
+  terminal t(w.rows, w.columns);
+  const std::string deal = "--deal=17";
+  if (throughtee) {
+    t.start({"/bin/sh", "-c", "\"$0\" \"$1\" | tee /dev/null", GUTS_BINARY, deal},
+            fakedclock(pinnedtime));
+  } else {
+    t.start({GUTS_BINARY, deal}, fakedclock(pinnedtime));
+  }
+  std::vector<std::string> seen;
+  auto look = [&](int handrow) {
+    EXPECT_TRUE(t.waitforrow(handrow, handprompt)) << t.screen();
+    t.settle(milliseconds(300));
+    for (int r = 1; r <= t.rows(); ++r) seen.push_back(r == handrow ? t.row(r) : ink(t, r));
+    seen.push_back(std::to_string(t.cursor().first) + "," + std::to_string(t.cursor().second));
+  };
+  auto handrow = [](int rows) { return rows < 23 ? compactplaces.handrow : wideplaces.handrow; };
+  EXPECT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type("Ann\r");
+  EXPECT_TRUE(t.waitfor(cardprompt)) << t.screen();
+  t.type("y\r");
+  look(handrow(w.rows));
+  EXPECT_EQ(t.scrolled(), 0) << t.screen();
+  t.resize(w.torows, w.tocolumns);
+  look(handrow(w.torows));
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  return seen;
+}
+
+TEST_P(Teed, DrawsTheScreenOfTheTerminalItReads) {
+  const std::vector<std::string> atterminal = played(false, GetParam());
+  const std::vector<std::string> throughtee = played(true, GetParam());
+  ASSERT_EQ(atterminal.size(), throughtee.size());
+  for (std::size_t i = 0; i < atterminal.size(); ++i)
+    EXPECT_EQ(throughtee[i], atterminal[i]) << "line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Split, Teed,
+                         ::testing::Values(teed{"Wide80x24", 24, 80, 20, 40},
+                                           teed{"Compact40x20", 20, 40, 24, 80}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Split, ReadFromAFileShownOnTheTerminal) {
   scratch input("in.txt");

@@ -77,6 +77,7 @@ struct plan {
   const char* output;  // nullptr for the terminal
   const char* input;
   bool background;
+  bool deaf;  // the session's parent keeps a hangup to itself
 };
 
 // Puts a file in place of a standard stream.
@@ -183,7 +184,7 @@ int serve(int control, pid_t game) {
     for (int fd = 4; fd < 1024; ++fd) close(fd);
   }
   struct sigaction sa {};
-  sa.sa_handler = passhangup;
+  sa.sa_handler = p.deaf ? SIG_IGN : passhangup;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGHUP, &sa, nullptr);
   const pid_t game = fork();
@@ -288,10 +289,12 @@ void terminal::start(const std::vector<std::string>& argv,
   std::vector<char*> envp = pointers(env);
   auto path = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
   const plan p{argp.data(),      envp.data(),     how.ignoring.data(), how.ignoring.size(),
-               path(how.output), path(how.input), how.background};
+               path(how.output), path(how.input), how.background,      how.deaf};
   winsize size{};
-  size.ws_row = static_cast<unsigned short>(rows_);
-  size.ws_col = static_cast<unsigned short>(columns_);
+  if (!how.nosize) {
+    size.ws_row = static_cast<unsigned short>(rows_);
+    size.ws_col = static_cast<unsigned short>(columns_);
+  }
   int slave = -1;
   if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0)
     throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));

@@ -59,6 +59,12 @@ struct launch {
   std::string input;
   // Changes the terminal's settings before the program starts, as stty would.
   std::function<void(termios&)> stty;
+  // The terminal reports no size (0x0), as a serial console's may.
+  bool nosize = false;
+  // The session's parent stays when the terminal hangs up, and neither
+  // passes the hangup on nor wakes the program: a wrapper, or a shell that
+  // ignores SIGHUP.
+  bool deaf = false;
 };
 
 // One cell of the screen.

@@ -34,6 +34,16 @@ inline std::string look(const terminal& t, int row) {
   return looks(t, row, 1, t.columns());
 }
 
+// A whole row's text, colour and boldness, whatever background it stands on.
+inline std::string ink(const terminal& t, int row) {
+  std::string s;
+  for (int c = 1; c <= t.columns(); ++c) {
+    const cell x = t.at(row, c);
+    s += x.text + '/' + std::to_string(x.colour) + (x.bold ? "b " : "- ");
+  }
+  return s;
+}
+
 // Names the user, as typed, in a game started, and waits for the first
 // question.
 inline void seated(terminal& t, std::string_view typed = "Ann\r") {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/pause.h"
-#include "platform/screencopy.h"
 #include "platform/standardout.h"
+#include "platform/ttyscreen.h"
 #include "platform/web/page.h"
 #include "platform/writeall.h"
 #include "terminal/anscolor.h"
@@ -18,66 +18,49 @@
 // window the page sizes for its screen, in one of the table's layouts, and
 // sizes again when the screen turns; no signal stops or ends it. The game
 // edits every line itself, and its output goes through a screen copy, as on
-// a terminal, to know where the cursor stands.
+// a terminal, to draw the screen again.
 namespace guts::tty {
 namespace {
 
-screencopy screen(STDOUT_FILENO);  // writes to the emulator (writeall)
-output::sink original;
-bool left = false;  // the screen is left for good
-bool tabledrawn = false;
-cursormove belowtable;    // set once table is
-std::int16_t width = 80;  // the columns laid out
-redrawer anew = nullptr;
-size drawnfor;        // the window the screen was drawn for
-bool asking = false;  // a question waits, its cursor shown
-bool again = false;   // drawn anew at the next catchup, whatever the size
-
-constexpr std::string_view freshline = "\r\n";
+bool again = false;  // drawn again at the next catchup, whatever the size
 
 // The emulator as the output's sink.
 bool toscreen(std::string_view bytes) {
-  return screen.send(bytes) || writefailed(errno);
-}
-
-// Colours off and the cursor shown, out of the table's way: the screen as
-// the game leaves it.
-departure leavingscreen() {
-  return departure(tabledrawn ? belowtable.text() : freshline);
+  return onscreen.copy.send(bytes) || writefailed(errno);
 }
 
 void leavescreen() {
-  if (!left) show(leavingscreen().text());
+  if (!onscreen.left) show(leavingscreen().text());
 }
 
 }  // namespace
 
 void begin() {
   page::open();
-  drawnfor = windowsize();
-  original = gameout.use({toscreen});
+  onscreen.drawnfor = windowsize();
+  onscreen.original = gameout.use({toscreen});
   gameout << hidecursor;
 }
 
 void end() {
   gameout.flush();
+  notetable();
   leavescreen();
-  left = true;
-  gameout.use(original);
+  onscreen.left = 1;
+  gameout.use(onscreen.original);
 }
 
 void farewell(std::string_view line) {
-  if (left) return;
+  if (onscreen.left) return;
   gameout.flush();
-  std::string all(leavingscreen().text());
-  show(all.append(line).append(freshline));
-  left = true;
+  show(farewelltext(line));
+  onscreen.left = 1;
 }
 
 void reading(answer wanted) {
   constexpr std::array<std::string_view, 3> names = {"", "key", "word"};
-  asking = wanted != answer::none;
-  gameout << (asking ? showcursor : hidecursor);
+  onscreen.asking = wanted != answer::none ? 1 : 0;
+  gameout << (onscreen.asking ? showcursor : hidecursor);
   page::waiting(names[static_cast<std::size_t>(wanted)]);
   // The pace as the page's switch stands once an answer is read.
   if (wanted == answer::none) hurry(page::hurried());
@@ -87,22 +70,9 @@ size windowsize() {
   return {page::columns(), page::rows()};
 }
 
-// The page's window always holds the table in one layout or the other.
-void waitforsize() {}
-
-void tableshown(std::int16_t row) {
-  belowtable = cursorto(1, row);
-  tabledrawn = true;
-}
-
-// The notice is never needed: the window holds the table in the layout
-// chosen for its size.
-void fitting(holder, sizenotice, redrawer redraw) {
-  anew = redraw;
-}
-
-void laidout(std::int16_t columns) {
-  width = columns;
+// The page's window always holds the table in one of its layouts.
+bool waitforsize() {
+  return false;
 }
 
 // Nothing stops the page; a screen turned resizes its window, and the
@@ -110,18 +80,15 @@ void laidout(std::int16_t columns) {
 // is, written again as it was).
 bool catchup() {
   const size now = windowsize();
-  if (!again && now.columns == drawnfor.columns && now.rows == drawnfor.rows) return false;
+  if (!again && now == onscreen.drawnfor) return false;
   again = false;
-  drawnfor = now;
-  gameout.flush();
-  if (anew == nullptr || !anew(now)) {
-    screen.replay();
-    return true;
-  }
-  // Drawn anew with the cursor hidden: shown again where a question waits.
-  if (asking) gameout << showcursor;
-  gameout.flush();
+  drawagain(now);
   return true;
+}
+
+// The page's pauses are its own (web/sleep.cc).
+bool nap(std::chrono::milliseconds) {
+  return false;
 }
 
 bool editing() {
@@ -131,11 +98,6 @@ bool editing() {
 // A terminal's usual keys: Backspace, Ctrl-U, Ctrl-W and Ctrl-D.
 editkeys linekeys() {
   return {};
-}
-
-field fieldhere() {
-  const screencopy::position p = screen.cursor();
-  return fieldtoedge(p.row, p.column, width);
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
