@@ -73,13 +73,18 @@ lineeditor::outcome lineeditor::feed(char key) {
     // With text in the field the key would hand it on without a line end,
     // unseen: it does nothing there.
     return text_.empty() ? outcome::end : outcome::editing;
-  } else if (key == ctrll) {
+  } else if (redraws(key)) {
     return outcome::redraw;
   } else if (iscontrol(key) || !add(key)) {
     return outcome::editing;
   }
   redraw();
   return outcome::editing;
+}
+
+bool lineeditor::redraws(char key) const {
+  return key == ctrll && !is(key, keys_.erase) && !is(key, keys_.kill) &&
+         !is(key, keys_.worderase) && !is(key, keys_.endoffile);
 }
 
 bool lineeditor::insequence(char key) {

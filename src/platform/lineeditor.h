@@ -63,6 +63,10 @@ class lineeditor {
   // Esc P for a DCS, Esc _, Esc ^ or Esc X), of any length, up to its end:
   // BEL, Esc \ or any other control key, which then counts as itself.
   outcome feed(char key);
+  // Whether the key asks for the screen to be drawn again: Ctrl-L, unless
+  // the terminal names it an editing key. A byte of 12 is that key wherever
+  // it comes, as any control key cuts a sequence short and counts.
+  bool redraws(char key) const;
   // Whether a key has begun whose end cannot be told from its bytes yet, as
   // after an Esc: it is to be waited for a short while, as a terminal sends
   // the bytes of one key together but a slow link may split them. An escape

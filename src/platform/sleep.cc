@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/console.h"
 #include "platform/tty.h"
 
 namespace guts {
@@ -17,6 +18,9 @@ void sleepfor(milliseconds length) {
   // A resize or a continue after Ctrl-Z wakes the sleep: the screen is
   // redrawn and the sleep goes on for the time that is left.
   tty::catchup();
+  // At a terminal whose keys the game reads, the pause watches them.
+  length = watchkeys(length);
+  if (length.count() <= 0) return;
   std::timespec left = sleeprequest(length);
   while (nanosleep(&left, &left) != 0 && errno == EINTR) tty::catchup();
 }
