@@ -2,7 +2,8 @@
 // window holds (table/layouts.h), every message and question in its place,
 // the one-line description of a hand, and the notice of a window too small.
 // The table is one of the views the round tells what happened (table/view.h);
-// the cards draw their own faces (cards/card.h).
+// the cards draw their own faces (cards/card.cc), and the platform writes
+// the answer's echo and the cursor (platform/console.cc, platform/tty.cc).
 #pragma once
 
 #include <array>
