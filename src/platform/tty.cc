@@ -51,10 +51,10 @@ constexpr std::array endings = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr std::string_view freshline = "\r\n";
 
 // What the screen needs, as the table says.
-size needed;
+holder holding = nullptr;
 sizenotice notice = nullptr;
 redrawer anew = nullptr;
-std::int16_t width = 0;  // the columns laid out; needed's until told
+std::int16_t width = 80;  // the columns laid out
 
 void writeall(std::string_view s) {
   guts::writeall(STDOUT_FILENO, s);
@@ -266,10 +266,10 @@ void resized(int) {
 // calling each (when given) with every size too small. SIGWINCH and SIGCONT
 // stay blocked except inside sigsuspend, so that a resize or a continue
 // between the look and the wait cannot be missed.
-void untilfits(std::int16_t columns, std::int16_t rows, void (*each)(size)) {
+void untilfits(void (*each)(size)) {
   const signalblock held(redrawing());
   const sigset_t waiting = waitingmask(held);
-  for (size s = windowsize(); !fits(s, columns, rows); s = windowsize()) {
+  for (size s = windowsize(); !fits(s, holding); s = windowsize()) {
     if (each) each(s);
     sigsuspend(&waiting);
   }
@@ -398,7 +398,7 @@ editkeys linekeys() {
 
 field fieldhere() {
   const screencopy::position p = screen.cursor();
-  return fieldtoedge(p.row, p.column, width > 0 ? width : needed.columns);
+  return fieldtoedge(p.row, p.column, width);
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
@@ -447,7 +447,7 @@ bool catchup() {
   redraw = 0;
   gameout.flush();
   // Until the window holds the screen again.
-  untilfits(needed.columns, needed.rows, shownotice);
+  untilfits(shownotice);
   redraw = 0;
   if (anew == nullptr || !anew(windowsize())) {
     screen.replay();
@@ -467,8 +467,8 @@ size windowsize() {
   return {clamp(w.ws_col), clamp(w.ws_row)};
 }
 
-void waitforsize(std::int16_t columns, std::int16_t rows) {
-  if (outtty) untilfits(columns, rows, noticeagain);
+void waitforsize() {
+  if (outtty) untilfits(noticeagain);
 }
 
 void tableshown(std::int16_t row) {
@@ -478,8 +478,8 @@ void tableshown(std::int16_t row) {
   tabledrawn = 1;
 }
 
-void fitting(size window, sizenotice line, redrawer redraw) {
-  needed = window;
+void fitting(holder holds, sizenotice line, redrawer redraw) {
+  holding = holds;
   notice = line;
   anew = redraw;
 }

@@ -60,14 +60,15 @@ struct size {
 };
 size windowsize();
 
-// A window of size s holds that many columns and rows, or does not know its
-// size.
-bool fits(size s, std::int16_t columns, std::int16_t rows);
+// Whether a window of that size holds the screen; one that does not know its
+// size always does.
+using holder = bool (*)(size window);
+bool fits(size s, holder holds);
 
-// Waits, sleeping, until the window has at least the size asked for or no
+// Waits, sleeping, until the window holds the screen as fitting said or no
 // longer knows its size. Returns at once when standard output is not a
 // terminal.
-void waitforsize(std::int16_t columns, std::int16_t rows);
+void waitforsize();
 
 // Tells the signal handlers that the screen holds a table from now on, even
 // one half drawn, so that an interrupted game leaves the cursor at the start
@@ -75,17 +76,16 @@ void waitforsize(std::int16_t columns, std::int16_t rows);
 // call's row stands: a table drawn in another layout ends on another row.
 void tableshown(std::int16_t row);
 
-// What a redraw needs to know of the screen: the smallest window it fits in,
-// the notice, in its colours, that says so while the window is smaller, and
+// What a redraw needs to know of the screen: which windows hold it, the
+// notice, in its colours, that says so while the window is smaller, and
 // what draws the screen anew for a window it was not laid out for: true when
 // it did, false when the screen as drawn suits the window and is written
 // again as it was.
 using sizenotice = std::string (*)(size window);
 using redrawer = bool (*)(size window);
-void fitting(size needed, sizenotice notice, redrawer redraw = nullptr);
+void fitting(holder holds, sizenotice notice, redrawer redraw = nullptr);
 
-// The columns the screen is laid out in, where a field at the cursor ends:
-// the smallest window's until told otherwise.
+// The columns the screen is laid out in, where a field at the cursor ends.
 void laidout(std::int16_t columns);
 
 // Redraws the screen if the window was resized or the game continued since

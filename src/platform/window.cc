@@ -4,8 +4,8 @@
 // only how its size is read and waited for differs.
 namespace guts::tty {
 
-bool fits(size s, std::int16_t columns, std::int16_t rows) {
-  return s.columns == 0 || s.rows == 0 || (s.columns >= columns && s.rows >= rows);
+bool fits(size s, holder holds) {
+  return s.columns == 0 || s.rows == 0 || holds == nullptr || holds(s);
 }
 
 }  // namespace guts::tty

@@ -58,20 +58,18 @@ std::string_view noticecolours() {
 // The notice that names a window too small for the table, broken to the
 // window's width.
 std::string sizenotice(tty::size s) {
-  const std::string needed =
-      std::to_string(compactplaces.columns) + 'x' + std::to_string(compactplaces.rows);
   return std::string(noticecolours()) +
-         brokenat(toosmallwords(needed, s.columns, s.rows), s.columns);
+         brokenat(toosmallwords(leastsizes(), s.columns, s.rows), s.columns);
 }
 
 // A window too small for the table is named, then waited on until it has
 // grown. True when it waited.
 bool fitwindow() {
   const tty::size s = tty::windowsize();
-  if (tty::fits(s, compactplaces.columns, compactplaces.rows)) return false;
+  if (tty::fits(s, holdsone)) return false;
   gameout << sizenotice(s);
   gameout.flush();
-  tty::waitforsize(compactplaces.columns, compactplaces.rows);
+  tty::waitforsize();
   return true;
 }
 
@@ -111,6 +109,16 @@ void drawlines(const places& p, std::int16_t row, std::string_view words) {
     locate(1, row++);
     gameout << line;
   }
+}
+
+// To the message row, the rows a message shares with the odds wiped out
+// first.
+void tomessage(const places& p) {
+  for (std::int16_t r = 0; r < p.messagewipe; ++r) {
+    locate(1, static_cast<std::int16_t>(p.messagerow + r));
+    gameout << erasetoend;
+  }
+  locate(1, p.messagerow);
 }
 
 // Where a question's answer shows: the field after its words.
@@ -193,7 +201,7 @@ void display::opened() {
   // A resize later on waits in the same way, with the same notice, and
   // draws the screen anew when the layout changes.
   drawing = this;
-  tty::fitting({compactplaces.columns, compactplaces.rows}, sizenotice, relayoutnow);
+  tty::fitting(holdsone, sizenotice, relayoutnow);
   gameout << lightgray << clearscr;
   // Cleared again in the table's colour, which the notice's may not be.
   if (fitwindow()) gameout << lightgray << clearscr;
@@ -270,7 +278,28 @@ void display::results() {
 }
 
 void display::leaves(std::string_view summary) {
-  tty::farewell(summary);
+  const tty::size window = tty::windowsize();
+  if (window.rows == 0) {
+    tty::farewell(summary);
+    return;
+  }
+  if (!tabled_) {
+    tty::farewell(brokenat(summary, window.columns));
+    return;
+  }
+  // Broken at blanks to the window's width, below the table where the
+  // window has a row for each line and for the line end after them; else
+  // as low as that leaves room, over the messages and questions but never
+  // over the seats. What stood there is wiped out.
+  const std::vector<std::string_view> lines =
+      wrapped(summary, static_cast<std::size_t>(window.columns));
+  const places& p = layout();
+  const auto count = static_cast<std::int16_t>(lines.size());
+  std::int16_t start = p.belowrow;
+  if (start + count > window.rows)
+    start = std::max(p.messagerow, static_cast<std::int16_t>(window.rows - count));
+  tty::tableshown(start);
+  tty::farewell(std::string(erasebelow) + brokenat(summary, window.columns));
 }
 
 bool display::relayout(tty::size window) {
@@ -341,20 +370,22 @@ void display::draw(const shown& s) const {
       gameout << std::string(static_cast<std::size_t>(p.foldblanks), ' ');
       break;
     case shown::kind::comeback:
-      locate(1, p.messagerow);
+      tomessage(p);
       // The blanks wipe out the tail of a message before it.
       gameout << lightred << shownname(s.seen) << comebackwords
               << std::string(static_cast<std::size_t>(p.comebackblanks), ' ');
       break;
     case shown::kind::winner:
-      locate(1, p.messagerow);
+      tomessage(p);
       gameout << yellow << shownname(s.seen) << winnerwords;
       break;
     case shown::kind::redeal:
-      locate(1, p.messagerow);
+      tomessage(p);
       gameout << yellow << redealwords;
       break;
     case shown::kind::odds:
+      // In a colour of its own, whatever was drawn last.
+      gameout << lightgray;
       drawlines(p, p.oddsrow, oddswords(s.weighed));
       break;
     case shown::kind::ready:

@@ -133,6 +133,44 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
 }
 
+// A seat folds as the round tells it: out of the round first.
+void folded(display& d, std::int16_t seat) {
+  player[seat].playing = 0;
+  d.folds(seat);
+}
+
+// Each event of the round in its place on the wide table: a status over the
+// description it wipes out, a seat's cards again when it takes one, and the
+// messages over one another on the message line.
+TEST_F(Display, EachEventOfTheRoundIsDrawnInItsPlace) {
+  seat();
+  give(1, "Ac Ad 4h 4d 4s", 1);
+  give(3, "2h 3d 4c 5s 6h 7d", 0);
+  struct drawn {
+    const char* what;
+    void (*event)(display&);
+    std::string bytes;
+  };
+  const drawn cases[] = {
+      {"the user folds", [](display& d) { folded(d, 1); },
+       at(25, 18) + white + "Folded" + std::string(wideplaces.foldblanks, ' ')},
+      {"a computer seat folds", [](display& d) { folded(d, 3); }, at(25, 5) + white + "Folded"},
+      {"a computer seat stays in", [](display& d) { d.staysin(3); }, at(1, 6) + backs(6)},
+      {"a comeback", [](display& d) { d.comesback(3, 1); },
+       at(1, 21) + lightred + "Fred will keep him honest." +
+           std::string(wideplaces.comebackblanks, ' ')},
+      {"the winner", [](display& d) { d.wins(3, {}); }, at(1, 21) + yellow + "Fred is the winner."},
+      {"a re-deal", [](display& d) { d.redeal(25); }, at(1, 21) + yellow + "Re-deal..."},
+  };
+  for (const drawn& c : cases) {
+    player[1].playing = player[3].playing = 1;
+    display d;
+    capture out;
+    c.event(d);
+    EXPECT_EQ(testing::visible(out.take()), testing::visible(c.bytes)) << c.what;
+  }
+}
+
 // The table describes the user's hand from the cards it holds, analysed as
 // it is drawn, whatever an earlier analysis left.
 TEST_F(Display, DrawHandsAnalysesTheUsersHand) {
@@ -177,6 +215,7 @@ class screen {
   }
   // A row's text, trailing blanks dropped.
   std::string row(int r) const {
+    if (r < 1 || r > static_cast<int>(cells_.size())) return "(no row " + std::to_string(r) + ")";
     std::string text;
     for (const std::string& c : cells_[static_cast<std::size_t>(r - 1)]) text += c;
     return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -213,12 +252,21 @@ class screen {
   int row_ = 1, column_ = 1;
 };
 
-// The compact table at the limits of what it shows, in 40 columns: a name of
-// 19 bytes, money at both ends of its range, a pot at the top of its own,
-// six cards with tens in ASCII, the longest description and the widest odds.
-TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
+// The table at the limits of what it shows, in the least window of the
+// compact and the short layouts: a name of 19 bytes, money at both ends of
+// its range, a pot at the top of its own, six cards with tens in ASCII, the
+// longest description and the widest odds, a comeback after them.
+struct limits {
+  const places* layout;
+  // The rows expected, from 1: the seats, the pot beside seat 4, the odds,
+  // the message and the question.
+  std::vector<std::string> seats;
+  int oddsrow, messagerow, questionrow, errorrow;
+};
+
+void dealthelimits() {
+  player[1].rename("Bartholomew-Johnso1");
   useglyphs(glyphset::ascii);
-  seat("Bartholomew-Johnso1");
   give(1, "Th Td 9c 9s 8h", 1);
   give(2, "Tc Ts 9h 9d 8c 8d", 1);
   give(3, "Ah Kd Qc Js 9h", 0);
@@ -229,62 +277,91 @@ TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
   player[4].money = INT32_MIN;
   player[5].playing = 0;
   pot = UINT32_MAX;
-  odds widest;
-  widest.percent = 100;
-  widest.worth = -std::int64_t{UINT32_MAX};
+}
 
-  display d;
-  capture out;
-  ASSERT_TRUE(d.relayout({compactplaces.columns, compactplaces.rows}));
-  d.dealt();
-  d.weighed(widest);
-  d.ready(question::card);
-  d.ask(question::card);
-  d.answered("y");
-  d.comesback(5, 1);
-  screen shown(compactplaces.rows, compactplaces.columns);
-  shown.write(out.take());
-  EXPECT_EQ(shown.beyond, 0);
-  EXPECT_EQ(shown.row(1), "Sam  $2147483647");
-  EXPECT_EQ(shown.row(2), "c10 s10 h9  d9  c8  d8");
-  EXPECT_EQ(shown.row(7), "Joe  $-2147483648");
-  EXPECT_EQ(shown.row(8), "### ### ### ### ### ###    $4294967295");
-  EXPECT_EQ(shown.row(12), "Folded");
-  EXPECT_EQ(shown.row(13), "Bartholomew-Johnso1  $-2147483648");
-  EXPECT_EQ(shown.row(15), "Full house - 10  over 9");
-  // The odds on two rows, broken at a blank.
-  EXPECT_EQ(shown.row(16) + " " + shown.row(17), oddswords(widest));
-  EXPECT_EQ(shown.row(18), "Englebert will keep him honest.");
-  // The console's echo shows the answer.
-  EXPECT_EQ(shown.row(19), " Another card (y,N)?");
+TEST_F(Display, EveryLayoutHoldsEverythingAtItsLimits) {
+  const limits cases[] = {
+      {&compactplaces,
+       {"Sam  $2147483647", "c10 s10 h9  d9  c8  d8", "", "Fred  $5000", "### ### ### ### ###", "",
+        "Joe  $-2147483648", "### ### ### ### ### ###    $4294967295", "", "Englebert  $5000",
+        "### ### ### ### ###", "Folded", "Bartholomew-Johnso1  $-2147483648", "h10 d10 c9  s9  h8",
+        "Full house - 10  over 9"},
+       16,
+       16,
+       18,
+       6},
+      {&shortplaces,
+       {"Sam  $2147483647", "c10 s10 h9  d9  c8  d8", "Fred  $5000", "### ### ### ### ###",
+        "Joe  $-2147483648                      $4294967295", "### ### ### ### ### ###",
+        "Englebert  $5000", "### ### ### ### ###      Folded", "Bartholomew-Johnso1  $-2147483648",
+        "h10 d10 c9  s9  h8       Full house - 10  over 9"},
+       11,
+       11,
+       13,
+       4},
+  };
+  for (const limits& c : cases) {
+    SCOPED_TRACE(c.layout->name);
+    seat();
+    dealthelimits();
+    odds widest;
+    widest.percent = 100;
+    widest.worth = -std::int64_t{UINT32_MAX};
 
-  // Drawn anew, wide and then compact again, from what it showed: the same,
-  // and the answer as read in its field.
-  EXPECT_TRUE(d.relayout({wideplaces.columns, wideplaces.rows}));
-  EXPECT_FALSE(d.relayout({100, 30}));
-  screen wide(wideplaces.rows, wideplaces.columns);
-  wide.write(out.take());
-  EXPECT_EQ(wide.beyond, 0);
-  EXPECT_EQ(wide.row(22), " Another card (y,N)? y");
-  EXPECT_TRUE(d.relayout({79, 23}));
-  screen again(compactplaces.rows, compactplaces.columns);
-  again.write(out.take());
-  for (int r = 1; r < 19; ++r) EXPECT_EQ(again.row(r), shown.row(r)) << r;
-  EXPECT_EQ(again.row(19), " Another card (y,N)? y");
+    display d;
+    capture out;
+    ASSERT_TRUE(d.relayout({c.layout->columns, c.layout->rows}));
+    d.dealt();
+    d.weighed(widest);
+    d.ready(question::card);
+    d.ask(question::card);
+    screen shown(c.layout->rows, c.layout->columns);
+    shown.write(out.take());
+    EXPECT_EQ(shown.beyond, 0);
+    for (std::size_t r = 0; r < c.seats.size(); ++r)
+      EXPECT_EQ(shown.row(static_cast<int>(r + 1)), c.seats[r]) << r + 1;
+    // The odds on two rows, broken at a blank.
+    EXPECT_EQ(shown.row(c.oddsrow) + " " + shown.row(c.oddsrow + 1), oddswords(widest));
+    EXPECT_EQ(shown.row(c.questionrow), " Another card (y,N)?");
+    // The console's echo shows the answer; the comeback's message wipes the
+    // odds out.
+    d.answered("y");
+    d.comesback(5, 1);
+    shown.write(out.take());
+    EXPECT_EQ(shown.row(c.messagerow), "Englebert will keep him honest.");
+    EXPECT_EQ(shown.row(c.messagerow + 1), "");
 
-  player[3].analysis = 0;
-  player[3].playing = 1;
-  player[3].turnup();
-  d.showdown();
-  d.results();
-  d.wins(1, {});
-  d.ready(question::hand);
-  d.ask(question::hand);
-  shown.write(out.take());
-  EXPECT_EQ(shown.beyond, 0);
-  EXPECT_EQ(shown.row(6), "Serious error - hand not analyzed!");
-  EXPECT_EQ(shown.row(18), "Bartholomew-Johnso1 is the winner.");
-  EXPECT_EQ(shown.row(19), "Another hand? (Y,N):");
+    // Drawn anew, wide and then in the layout again, from what it showed:
+    // the same, and the answer as read in its field.
+    EXPECT_TRUE(d.relayout({wideplaces.columns, wideplaces.rows}));
+    EXPECT_FALSE(d.relayout({100, 30}));
+    screen wide(wideplaces.rows, wideplaces.columns);
+    wide.write(out.take());
+    EXPECT_EQ(wide.beyond, 0);
+    EXPECT_EQ(wide.row(22), " Another card (y,N)? y");
+    EXPECT_TRUE(d.relayout({c.layout->columns, c.layout->rows}));
+    screen again(c.layout->rows, c.layout->columns);
+    again.write(out.take());
+    for (int r = 1; r < c.questionrow; ++r) EXPECT_EQ(again.row(r), shown.row(r)) << r;
+    EXPECT_EQ(again.row(c.questionrow), " Another card (y,N)? y");
+
+    player[3].analysis = 0;
+    player[3].playing = 1;
+    player[3].turnup();
+    d.showdown();
+    d.results();
+    d.wins(1, {});
+    d.ready(question::hand);
+    d.ask(question::hand);
+    shown.write(out.take());
+    EXPECT_EQ(shown.beyond, 0);
+    EXPECT_TRUE(shown.row(c.errorrow).ends_with("Serious error - hand not analyzed!"))
+        << shown.row(c.errorrow);
+    EXPECT_EQ(shown.row(c.messagerow), "Bartholomew-Johnso1 is the winner.");
+    EXPECT_EQ(shown.row(c.questionrow), "Another hand? (Y,N):");
+    TearDown();
+    SetUp();
+  }
 }
 
 // A game kept is offered within the columns, its question on the row after.

@@ -93,7 +93,8 @@ std::string oddswords(const odds& o) {
 
 std::string toosmallwords(std::string_view needed, std::int16_t columns, std::int16_t rows) {
   return "guts needs " + std::string(needed) + " or larger; the window is " +
-         std::to_string(columns) + 'x' + std::to_string(rows) + '.';
+         std::to_string(columns) + 'x' + std::to_string(rows) +
+         ". Ctrl-C ends the game; guts --plain plays in any window.";
 }
 
 namespace sentence {

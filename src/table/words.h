@@ -96,8 +96,8 @@ std::string keptline(const kept& k);
 // against folding."
 std::string oddswords(const odds& o);
 
-// The notice of a window too small: "guts needs 40x20 or larger; the window
-// is 27x20."
+// The notice of a window too small: "guts needs 40x18 or 60x14 or larger;
+// the window is 27x20." and the ways on from there.
 std::string toosmallwords(std::string_view needed, std::int16_t columns, std::int16_t rows);
 
 // The sentences of the game told in words, each given its variable parts

@@ -84,6 +84,8 @@ inline constexpr std::string_view erasescreen = "\x1b[2J";
 inline constexpr std::string_view hidecursor = "\x1b[?25l";
 inline constexpr std::string_view showcursor = "\x1b[?25h";
 inline constexpr std::string_view erasetoend = "\x1b[K";
+// The rest of the screen erased, from the cursor on.
+inline constexpr std::string_view erasebelow = "\x1b[J";
 
 // The escape string of one cursor move, built without the heap or a stream,
 // so that a signal handler can write one prepared beforehand.

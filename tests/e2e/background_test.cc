@@ -46,8 +46,8 @@ TEST(Background, EveryCellOfTheTableIsBlackAtEveryTurnOfTheGame) {
   t.type("y");
   onblackat(t, 22, std::string(cardprompt) + "y");
   // The notice of a window too small, and the table once it has grown.
-  t.resize(19, 70);
-  onblackat(t, 1, "guts needs 40x20 or larger; the window is 70x19.");
+  t.resize(13, 70);
+  onblackat(t, 1, "guts needs 40x18 or 60x14 or larger; the window is 70x13. Ctrl-C ends");
   t.resize(30, 100);
   ASSERT_TRUE(t.waituntil([&] { return t.row(22) == std::string(cardprompt) + "y"; }))
       << t.screen();
@@ -86,17 +86,17 @@ TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
     std::vector<std::string> environment = fakedclock(pinnedtime);
     environment.insert(environment.end(), m.environment.begin(), m.environment.end());
     const std::string name = argv.size() > 1 ? argv[2] : m.environment.empty() ? "" : "NO_COLOR";
-    terminal t(19, 70);
+    terminal t(13, 70);
     t.start(argv, environment);
-    const std::string notice = "guts needs 40x20 or larger; the window is ";
+    const std::string notice = "guts needs 40x18 or 60x14 or larger; the window is ";
     auto noticed = [&](const char* size) {
       return t.waituntil([&] {
         const cell first = t.at(1, 1);
-        return t.row(1) == notice + size && first.colour == m.colour &&
+        return t.row(1).starts_with(notice + size) && first.colour == m.colour &&
                first.background == m.background && !first.bold;
       });
     };
-    EXPECT_TRUE(noticed("70x19.")) << name << "\n" << look(t, 1);
+    EXPECT_TRUE(noticed("70x13.")) << name << "\n" << look(t, 1);
     t.resize(25, 80);
     ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
     EXPECT_EQ(t.at(1, 1).colour, m.gray) << name << "\n" << look(t, 1);
@@ -104,8 +104,8 @@ TEST(Background, TheSizeNoticeIsReadableOnAnyTheme) {
     ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
     t.type("n\r");
     ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
-    t.resize(19, 60);
-    EXPECT_TRUE(noticed("60x19.")) << name << "\n" << look(t, 1);
+    t.resize(13, 60);
+    EXPECT_TRUE(noticed("60x13.")) << name << "\n" << look(t, 1);
     t.signal(SIGTERM);
     EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
   }
@@ -173,27 +173,44 @@ INSTANTIATE_TEST_SUITE_P(
 // Through a pipe the bytes are the console's, unless the option asks for
 // black: then they are the same bytes with black added to every colour.
 // Without colour, black keeps the text light: every colour is light gray on
-// black, bold where the console's colour was.
-TEST(Background, ThroughAPipeOnlyWhenAsked) {
+// black, bold where the console's colour was. A row a test, so that ctest
+// plays them side by side: what black makes of each SGR sequence.
+struct piping {
+  const char* name;
+  std::vector<std::string> environment;
+  const char* sgr;
+  const char* into;
+};
+
+void PrintTo(const piping& p, std::ostream* os) {
+  *os << p.name;
+}
+
+class Piped : public ::testing::TestWithParam<piping> {};
+
+TEST_P(Piped, OnlyWhenAsked) {
+  const piping& p = GetParam();
   const std::string answers = "Ann\ny\ny\nn\n";
   pipesetup console;
   console.time = carefultime;
-  pipesetup black = console;
-  black.options = {"--background", "black"};
-  pipesetup colourless = black;
-  colourless.environment = {"NO_COLOR=1"};
+  pipesetup asked = console;
+  asked.options = {"--background", "black"};
+  asked.environment = p.environment;
   const piped plain = runthroughpipes(answers, console);
-  const piped onblack = runthroughpipes(answers, black);
-  const piped lightonblack = runthroughpipes(answers, colourless);
+  const piped onblack = runthroughpipes(answers, asked);
   ASSERT_EQ(plain.status, 0);
   ASSERT_EQ(onblack.status, 0);
-  ASSERT_EQ(lightonblack.status, 0);
   EXPECT_FALSE(names(sgrparameters(plain.output), '4'));
-  static const std::regex sgr("\x1b\\[([0-9;]*)m");
-  EXPECT_EQ(onblack.output, std::regex_replace(plain.output, sgr, "\x1b[$1;40m"));
-  static const std::regex colour("\x1b\\[([01]);3[0-7]m");
-  EXPECT_EQ(lightonblack.output, std::regex_replace(plain.output, colour, "\x1b[$1;37;40m"));
+  EXPECT_EQ(onblack.output, std::regex_replace(plain.output, std::regex(p.sgr), p.into));
 }
+
+INSTANTIATE_TEST_SUITE_P(Background, Piped,
+                         ::testing::Values(piping{"Black", {}, "\x1b\\[([0-9;]*)m", "\x1b[$1;40m"},
+                                           piping{"BlackWithoutColour",
+                                                  {"NO_COLOR=1"},
+                                                  "\x1b\\[([01]);3[0-7]m",
+                                                  "\x1b[$1;37;40m"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace guts::e2e

@@ -1,5 +1,5 @@
-// The compact table: a window of at least 40x20 that is narrower than 80
-// columns or shorter than 24 rows gets the table laid out in 40 columns,
+// The compact table: a window of at least 40x18 that is narrower than 80
+// columns or shorter than 23 rows gets the table laid out in 40 columns,
 // with everything the wide one shows, in its colours; a resize across the
 // line draws the screen anew in the other layout, at a question with its
 // field and during a pause, and after a stop.
@@ -40,7 +40,6 @@ const std::vector<std::string> deal58question = {
     "Pair - A",
     "Staying in wins 46% of the time, worth",
     "-$2 against folding.",
-    "",
     " Another card (y,N)?",
 };
 const std::vector<std::string> deal58showdown = {
@@ -59,9 +58,8 @@ const std::vector<std::string> deal58showdown = {
     "Bartholomew-Johnso1  $4995",
     "sA  c6  d5  s4  h2  c3",
     "Straight - 7   high",
-    "",
-    "",
     "Bartholomew-Johnso1 is the winner.",
+    "",
     "Another hand? (Y,N):",
 };
 // Deal 25 in the Unicode glyphs, the user folding: nobody is in.
@@ -83,7 +81,6 @@ const std::vector<std::string> deal25question = {
     "Straight - K   high",
     "",
     "",
-    "",
     " Another card (y,N)?",
 };
 const std::vector<std::string> deal25showdown = {
@@ -102,9 +99,8 @@ const std::vector<std::string> deal25showdown = {
     "Bartholomew-Johnso1  $4995",
     "♥K  ♥Q  ♣J  ♣9  ♠2",
     "Folded",
-    "",
-    "",
     "Re-deal...",
+    "",
     "Another hand? (Y,N):",
 };
 
@@ -115,23 +111,10 @@ std::vector<std::string> rowsof(const terminal& t) {
   return rows;
 }
 
-// The compact table's 19 rows, and every row below them empty.
+// The compact table's 18 rows, and every row below them empty.
 std::vector<std::string> compact(std::vector<std::string> table, int rows) {
   table.resize(static_cast<std::size_t>(rows));
   return table;
-}
-
-// How so many cells from that one on look: text, colour, background and
-// boldness, a blank by its background alone.
-std::string looks(const terminal& t, int row, int column, int length) {
-  std::string s;
-  for (int c = column; c < column + length; ++c) {
-    const cell x = t.at(row, c);
-    s += x.text + '/' + std::to_string(x.background);
-    if (x.text != " ") s += '/' + std::to_string(x.colour) + (x.bold ? "b" : "-");
-    s += ' ';
-  }
-  return s;
 }
 
 struct window {
@@ -161,25 +144,27 @@ TEST_P(Windows, DrawTheCompactTable) {
   t.start(argv, fakedclock(pinnedtime));
   ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
   t.type(std::string(longname) + "\r");
-  ASSERT_TRUE(t.waitforrow(19, cardprompt)) << t.screen();
+  ASSERT_TRUE(t.waitforrow(18, cardprompt)) << t.screen();
   EXPECT_EQ(rowsof(t), compact(*w.question, w.rows));
-  EXPECT_EQ(t.cursor(), std::make_pair(19, 22));
-  for (int r = 1; r <= 19; ++r)
+  EXPECT_EQ(t.cursor(), std::make_pair(18, 22));
+  for (int r = 1; r <= 18; ++r)
     for (int c = 1; c <= 40; ++c) EXPECT_EQ(t.at(r, c).background, w.ground) << r << ',' << c;
   // A long line shows its end within the columns, the cursor in the last.
   t.type(std::string(30, 'x'));
   ASSERT_TRUE(t.waituntil([&] {
-    return t.row(19) == std::string(cardprompt) + std::string(18, 'x') &&
-           t.cursor() == std::make_pair(19, 40);
+    return t.row(18) == std::string(cardprompt) + std::string(18, 'x') &&
+           t.cursor() == std::make_pair(18, 40);
   })) << t.screen();
   t.type(std::string(30, '\x7f') + w.answer + "\r");
-  ASSERT_TRUE(t.waitforrow(19, handprompt)) << t.screen();
+  ASSERT_TRUE(t.waitforrow(18, handprompt)) << t.screen();
   EXPECT_EQ(rowsof(t), compact(*w.showdown, w.rows));
-  EXPECT_EQ(t.cursor(), std::make_pair(19, 22));
-  // Each comeback wipes out the tail of the one before within the columns.
+  EXPECT_EQ(t.cursor(), std::make_pair(18, 22));
+  // Each comeback wipes out the odds under it and the tail of the one
+  // before within the columns.
   if (w.answer == "y") {
     const std::regex comeback(
-        "\x1b\\[18;1H\x1b\\[[0-9;]*mEnglebert will keep him honest\\. {8}\x1b");
+        "\x1b\\[16;1H\x1b\\[K\x1b\\[17;1H\x1b\\[K\x1b\\[16;1H\x1b\\[[0-9;]*mEnglebert will "
+        "keep him honest\\. {8}\x1b");
     EXPECT_TRUE(std::regex_search(t.transcript(), comeback));
   }
   t.type("n\r");
@@ -193,11 +178,12 @@ const std::vector<std::string> redealing = {"--deal", "25", "-b", "terminal", "-
 
 INSTANTIATE_TEST_SUITE_P(
     Compact, Windows,
-    ::testing::Values(window{20, 40, showingall, "y", &deal58question, &deal58showdown},
+    ::testing::Values(window{18, 40, showingall, "y", &deal58question, &deal58showdown},
+                      window{20, 40, showingall, "y", &deal58question, &deal58showdown},
                       window{24, 40, showingall, "y", &deal58question, &deal58showdown},
                       window{30, 50, showingall, "y", &deal58question, &deal58showdown},
                       window{23, 79, showingall, "y", &deal58question, &deal58showdown},
-                      window{20, 40, redealing, "n", &deal25question, &deal25showdown, -1}),
+                      window{18, 40, redealing, "n", &deal25question, &deal25showdown, -1}),
     [](const auto& info) {
       return std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows) +
              (info.param.answer == "y" ? "" : "Redeal");
@@ -211,10 +197,10 @@ TEST(Compact, AnInterruptedGameLeavesTheCursorBelowTheTable) {
   t.start({GUTS_BINARY, "--deal", "58"}, fakedclock(pinnedtime));
   seated(t);
   t.resize(30, 50);
-  ASSERT_TRUE(t.waitforrow(19, cardprompt)) << t.screen();
+  ASSERT_TRUE(t.waitforrow(18, cardprompt)) << t.screen();
   t.type("\x03");
   EXPECT_EQ(t.waitexit(), 128 + SIGINT);
-  EXPECT_EQ(t.cursor(), std::make_pair(20, 1));
+  EXPECT_EQ(t.cursor(), std::make_pair(19, 1));
 }
 
 // Each place of the wide table and where the compact one has it: row and
@@ -230,7 +216,7 @@ constexpr place places[] = {
     {18, 1, 13, 1, 10}, {19, 1, 14, 1, 20}, {18, 25, 15, 1, 8},  // Ann
     {10, 50, 8, 28, 3},                                          // the pot
     {20, 1, 16, 1, 38},                                          // the odds
-    {22, 1, 19, 1, 23},                                          // the question and "yx"
+    {22, 1, 18, 1, 23},                                          // the question and "yx"
 };
 
 // The table's places as they look in a window.
@@ -263,21 +249,23 @@ TEST(Compact, AResizeAcrossEightyColumnsAtAQuestionRedrawsInTheOtherLayout) {
   const std::vector<std::string> before = widelook(t), wide = placeslook(t, true);
   const std::pair<int, int> cursor = t.cursor();
 
-  t.resize(20, 40);
+  t.resize(18, 40);
+  // The window's own shrink keeps the cursor's row: the question on row 18
+  // before the game draws anew, with the wide table's "Folded" on row 1.
   ASSERT_TRUE(t.waituntil([&] {
-    return t.row(19) == std::string(cardprompt) + "yx" && t.cursor() == std::make_pair(19, 24) &&
-           t.cursorvisible();
+    return t.row(1) == "Sam  $4995" && t.row(18) == std::string(cardprompt) + "yx" &&
+           t.cursor() == std::make_pair(18, 24) && t.cursorvisible();
   })) << t.screen();
-  EXPECT_EQ(placeslook(t, false), wide);
+  EXPECT_EQ(placeslook(t, false), wide) << t.screen();
   EXPECT_EQ(t.row(17), "-$2 against folding.");
   // The field ends at the compact table's last column.
   t.type(std::string(20, 'z'));
   ASSERT_TRUE(t.waituntil([&] {
-    return t.row(19) == std::string(cardprompt) + std::string(18, 'z') &&
-           t.cursor() == std::make_pair(19, 40);
+    return t.row(18) == std::string(cardprompt) + std::string(18, 'z') &&
+           t.cursor() == std::make_pair(18, 40);
   })) << t.screen();
   t.type(std::string(20, '\x7f'));
-  ASSERT_TRUE(t.waitforrow(19, std::string(cardprompt) + "yx")) << t.screen();
+  ASSERT_TRUE(t.waitforrow(18, std::string(cardprompt) + "yx")) << t.screen();
 
   t.type("\x1a");
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";
@@ -316,9 +304,9 @@ TEST(Compact, AResizeDuringAPauseRedrawsWhatTheRoundHasShown) {
   t.start(argv, fakedclock("@2026-12-22 12:00:00"));
   ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
   t.type("Ann\r");
-  ASSERT_TRUE(t.waitforrow(19, cardprompt)) << t.screen();
+  ASSERT_TRUE(t.waitforrow(18, cardprompt)) << t.screen();
   t.type("y\r");
-  ASSERT_TRUE(t.waitforrow(18, "Fred will keep him honest.")) << t.screen();
+  ASSERT_TRUE(t.waitforrow(16, "Fred will keep him honest.")) << t.screen();
   t.resize(25, 80);
   ASSERT_TRUE(t.waituntil([&] {
     return t.row(21).ends_with(" will keep him honest.") &&
@@ -326,13 +314,56 @@ TEST(Compact, AResizeDuringAPauseRedrawsWhatTheRoundHasShown) {
   })) << t.screen();
   EXPECT_EQ(t.row(1), "Sam  $4995              Folded") << t.screen();
   t.resize(20, 40);
-  ASSERT_TRUE(t.waitforrow(19, handprompt)) << t.screen();
-  EXPECT_EQ(t.row(18), "Ann is the winner.");
+  ASSERT_TRUE(t.waitforrow(18, handprompt)) << t.screen();
+  EXPECT_EQ(t.row(16), "Ann is the winner.");
   EXPECT_EQ(t.row(14), "♠A  ♣6  ♦5  ♠4  ♥2  ♣3");
   t.resize(25, 80);
   t.waituntil([&] { return widelook(t) == played; });
   EXPECT_EQ(widelook(t), played);
   EXPECT_EQ(t.cursor(), std::make_pair(23, 22));
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
+// Resized among the three layouts at a question with an answer typed: the
+// short table where only it fits, then the compact, the short again and the
+// wide, each drawn anew with the answer in the question's field and the
+// cursor after it; the wide one cell by cell as it was.
+TEST(Compact, ResizesMoveAmongTheThreeLayoutsBothWays) {
+  terminal t(25, 80);
+  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast"}, fakedclock(pinnedtime));
+  seated(t);
+  t.type("yx");
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();
+  const std::vector<std::string> before = widelook(t);
+  const std::pair<int, int> cursor = t.cursor();
+  const auto shortdrawn = [&] {
+    return t.waituntil([&] {
+      return t.row(1) == "Sam  $4995" && t.row(2) == "æææ æææ æææ æææ æææ      Folded" &&
+             t.row(5).starts_with("Joe  $4995") && t.text(5, 40, 3) == "$25" &&
+             t.row(11) == "Staying in wins 46% of the time, worth -$2 against folding." &&
+             t.row(13) == std::string(cardprompt) + "yx" && t.cursor() == std::make_pair(13, 24);
+    });
+  };
+  const auto compactdrawn = [&] {
+    return t.waituntil([&] {
+      return t.row(1) == "Sam  $4995" && t.row(3) == "Folded" &&
+             t.row(18) == std::string(cardprompt) + "yx" && t.cursor() == std::make_pair(18, 24);
+    });
+  };
+  t.resize(16, 100);
+  ASSERT_TRUE(shortdrawn()) << t.screen();
+  EXPECT_EQ(t.row(10), "♠A  ♣6  ♦5  ♠4  ♥2       Pair - A") << t.screen();
+  EXPECT_EQ(t.row(14), "");
+  t.resize(18, 45);
+  ASSERT_TRUE(compactdrawn()) << t.screen();
+  t.resize(14, 60);
+  ASSERT_TRUE(shortdrawn()) << t.screen();
+  t.resize(25, 80);
+  ASSERT_TRUE(t.waituntil([&] { return widelook(t) == before && t.cursor() == cursor; }))
+      << t.screen();
+  t.type("\x7f\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
   t.type("n\r");
   EXPECT_EQ(t.waitexit(), 0);
 }

@@ -239,9 +239,10 @@ TEST(Jobs, ALeaderOfItsSessionKeepsItsTerminalAfterCtrlZ) {
 // The notice of a window too small at the start stands alone again after a
 // continue, with whatever the shell wrote gone.
 TEST(Jobs, TheSizeNoticeAtTheStartIsRedrawnAfterAContinue) {
-  terminal t(19, 70);
+  terminal t(13, 70);
   startgame(t);
-  constexpr std::string_view notice = "guts needs 40x20 or larger; the window is 70x19.";
+  constexpr std::string_view notice =
+      "guts needs 40x18 or 60x14 or larger; the window is 70x13. Ctrl-C ends";
   ASSERT_TRUE(t.waitforrow(1, notice)) << t.screen();
   t.type("\x1a");
   ASSERT_TRUE(t.waituntil([&] { return t.state() == 'T'; })) << "not stopped";

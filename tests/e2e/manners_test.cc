@@ -41,8 +41,9 @@ TEST(Manners, TheTableOn24RowsIsTheTableOn25) {
     }
   }
   for (terminal* t : both) EXPECT_EQ(t->waitexit(), 0);
-  // Only the line end after the summary, on the bottom row of 24.
-  EXPECT_EQ(on24.scrolled(), 1);
+  // The summary over the question on row 23 of 24, its line end on row 24:
+  // nothing scrolls the table off.
+  EXPECT_EQ(on24.scrolled(), 0);
   EXPECT_EQ(on25.scrolled(), 0);
 }
 
@@ -227,8 +228,9 @@ TEST(Manners, AResizeRedrawsTheScreenAsItWas) {
   std::vector<std::string> before;
   for (int r = 1; r <= t.rows(); ++r) before.push_back(look(t, r));
   const std::pair<int, int> cursor = t.cursor();
-  t.resize(19, 70);
-  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x20 or larger; the window is 70x19.")) << t.screen();
+  t.resize(13, 70);
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x18 or 60x14 or larger; the window is 70x13."))
+      << t.screen();
   t.resize(25, 80);
   ASSERT_TRUE(t.waituntil([&] {
     std::vector<std::string> now;
@@ -351,9 +353,12 @@ TEST(Manners, CtrlSNeverStopsTheScreen) {
 }
 
 TEST(Manners, ASmallWindowWaitsToGrowThenPlays) {
-  terminal t(19, 80);
+  terminal t(13, 80);
   startgame(t);
-  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x20 or larger; the window is 80x19.")) << t.screen();
+  ASSERT_TRUE(
+      t.waitforrow(1, "guts needs 40x18 or 60x14 or larger; the window is 80x13. Ctrl-C ends"))
+      << t.screen();
+  EXPECT_EQ(t.row(2), "guts --plain plays in any window.");
   EXPECT_EQ(t.screen().find("Please"), std::string::npos);
   t.resize(25, 80);
   ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
@@ -374,16 +379,27 @@ TEST(Manners, ASmallWindowWaitsToGrowThenPlays) {
 TEST(Manners, ANarrowWindowsNoticeBreaksAtBlanks) {
   terminal t(20, 30);
   startgame(t);
-  auto noticed = [&](std::string_view first, std::string_view second) {
-    return t.waituntil([&] { return t.row(1) == first && t.row(2) == second && t.row(3).empty(); });
+  auto noticed = [&](std::vector<std::string> rows) {
+    return t.waituntil([&] {
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (t.row(static_cast<int>(r + 1)) != rows[r]) return false;
+      }
+      return t.row(static_cast<int>(rows.size() + 1)).empty();
+    });
   };
-  EXPECT_TRUE(noticed("guts needs 40x20 or larger;", "the window is 30x20.")) << t.screen();
+  EXPECT_TRUE(noticed({"guts needs 40x18 or 60x14 or", "larger; the window is 30x20.",
+                       "Ctrl-C ends the game; guts", "--plain plays in any window."}))
+      << t.screen();
   t.resize(25, 80);
   ASSERT_TRUE(t.waitforrow(1, nameprompt)) << t.screen();
   t.resize(20, 27);
-  EXPECT_TRUE(noticed("guts needs 40x20 or larger;", "the window is 27x20.")) << t.screen();
+  EXPECT_TRUE(noticed({"guts needs 40x18 or 60x14", "or larger; the window is",
+                       "27x20. Ctrl-C ends the", "game; guts --plain plays in", "any window."}))
+      << t.screen();
   t.resize(20, 31);
-  EXPECT_TRUE(noticed("guts needs 40x20 or larger; the", "window is 31x20.")) << t.screen();
+  EXPECT_TRUE(noticed({"guts needs 40x18 or 60x14 or", "larger; the window is 31x20.",
+                       "Ctrl-C ends the game; guts", "--plain plays in any window."}))
+      << t.screen();
   t.signal(SIGTERM);
   EXPECT_EQ(t.waitexit(), 128 + SIGTERM);
 }
@@ -391,12 +407,13 @@ TEST(Manners, ANarrowWindowsNoticeBreaksAtBlanks) {
 TEST(Manners, ANarrowWindowWaitsUntilInterrupted) {
   terminal t(30, 39);
   startgame(t);
-  // Two rows at 39 columns: "is 39x30." on the second.
-  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x20 or larger; the window")) << t.screen();
-  ASSERT_TRUE(t.waitforrow(2, "is 39x30.")) << t.screen();
+  // Three rows at 39 columns.
+  ASSERT_TRUE(t.waitforrow(1, "guts needs 40x18 or 60x14 or larger;")) << t.screen();
+  ASSERT_TRUE(t.waitforrow(2, "the window is 39x30. Ctrl-C ends the")) << t.screen();
+  ASSERT_TRUE(t.waitforrow(3, "game; guts --plain plays in any window.")) << t.screen();
   t.type("\x03");
   EXPECT_EQ(t.waitexit(), 128 + SIGINT);
-  EXPECT_EQ(t.cursor(), std::make_pair(3, 1));
+  EXPECT_EQ(t.cursor(), std::make_pair(4, 1));
   EXPECT_TRUE(same(t.settings(), t.found()));
 }
 

@@ -41,7 +41,8 @@ TEST(Odds, TheSameGameButTheOddsLines) {
     std::string question;
   } views[] = {
       {true, "", "\n", "Another card (y,N)?\n"},
-      {false, "\x1b\\[20;1H", "", "\x1b[22;1H Another card (y,N)? "},
+      // The table's odds in a colour of their own, light gray.
+      {false, "\x1b\\[0;37m\x1b\\[20;1H", "", "\x1b[22;1H Another card (y,N)? "},
   };
   for (const auto& v : views) {
     const std::string without = played(keys, v.plain, false);

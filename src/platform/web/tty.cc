@@ -26,9 +26,8 @@ screencopy screen(STDOUT_FILENO);  // writes to the emulator (writeall)
 output::sink original;
 bool left = false;  // the screen is left for good
 bool tabledrawn = false;
-cursormove belowtable;  // set once table is
-size needed;
-std::int16_t width = 0;  // the columns laid out; needed's until told
+cursormove belowtable;    // set once table is
+std::int16_t width = 80;  // the columns laid out
 redrawer anew = nullptr;
 size drawnfor;        // the window the screen was drawn for
 bool asking = false;  // a question waits, its cursor shown
@@ -89,7 +88,7 @@ size windowsize() {
 }
 
 // The page's window always holds the table in one layout or the other.
-void waitforsize(std::int16_t, std::int16_t) {}
+void waitforsize() {}
 
 void tableshown(std::int16_t row) {
   belowtable = cursorto(1, row);
@@ -98,8 +97,7 @@ void tableshown(std::int16_t row) {
 
 // The notice is never needed: the window holds the table in the layout
 // chosen for its size.
-void fitting(size window, sizenotice, redrawer redraw) {
-  needed = window;
+void fitting(holder, sizenotice, redrawer redraw) {
   anew = redraw;
 }
 
@@ -137,7 +135,7 @@ editkeys linekeys() {
 
 field fieldhere() {
   const screencopy::position p = screen.cursor();
-  return fieldtoedge(p.row, p.column, width > 0 ? width : needed.columns);
+  return fieldtoedge(p.row, p.column, width);
 }
 
 std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
