@@ -8,10 +8,15 @@
 //   it is the text shown before less its last character; a word erase and
 //   the kill leave a part of the text before, shown the same;
 // - a line end hands over the line, and only the end-of-file key on an
-//   empty line ends the input;
+//   empty line ends the input; only Ctrl-L asks for a redraw, and keeps the
+//   line;
+// - an escape string typed between two keys (a second editor fed the same
+//   keys with one after each key that edited) changes nothing, whether it
+//   comes whole or split with lulls;
 // - the drawing shows printable text alone, the longest end of the line
 //   that fits the field's columns but its last, in the terminal's cells.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +35,20 @@ using guts::fuzzing::check;
 // the erase, kill, word-erase and end-of-file keys; 0 turns one off, as the
 // terminal's settings may.
 constexpr std::size_t settings = 5;
+
+// Escape strings a terminal sends or a paste holds.
+constexpr std::array<std::string_view, 6> strings = {"\x1b]0;title\a",   "\x1b]2;Zo\xc3\xab\x1b\\",
+                                                     "\x1bP1$r0m\x1b\\", "\x1b_Gi=1;OK\x1b\\",
+                                                     "\x1b^pm\x1b\\",    "\x1bXsos\x1b\\"};
+
+// Types the string: every byte does nothing. Split, it lulls after each
+// byte where no key has begun, as a read that took all there was.
+void typestring(guts::lineeditor& editor, std::string_view string, bool split) {
+  for (const char c : string) {
+    check(editor.feed(c) == guts::lineeditor::outcome::editing, "an escape string did something");
+    if (split && !editor.midkey()) editor.lull();
+  }
+}
 
 bool isediting(char key, const guts::editkeys& k) {
   auto is = [key](char named) { return named != '\0' && key == named; };
@@ -76,25 +95,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string drawn;
   guts::lineeditor editor(keys, [&](std::string_view s) { drawn = s; });
   editor.open(where);
+  // The same keys with escape strings between them.
+  guts::lineeditor strung(keys, nullptr);
+  strung.open(where);
+  std::size_t typed = 0;
   for (const char key : input.substr(settings)) {
     const std::string before(editor.text());
     const std::string shownbefore = guts::printable(before);
     const guts::lineeditor::outcome o = editor.feed(key);
     const std::string_view after = editor.text();
+    check(strung.feed(key) == o, "an escape string before a key changed what it did");
+    // A key that edited, or ended the line, ended any sequence: a string
+    // may come next.
+    if (o != guts::lineeditor::outcome::editing || after != before) {
+      typestring(strung, strings[typed % strings.size()], typed % 2 == 1);
+      ++typed;
+    }
     const bool editing = isediting(key, keys);
     const bool astext = !editing && !iscontrol(key);
     if (o == guts::lineeditor::outcome::end) {
       check(editing && before.empty() && key == keys.endoffile, "an end of input out of place");
       return 0;
     }
+    if (o == guts::lineeditor::outcome::redraw) {
+      check(key == '\f' && !editing, "a redraw asked for by a key that is no Ctrl-L");
+      check(after == before, "Ctrl-L changed the line");
+      continue;
+    }
     if (o == guts::lineeditor::outcome::line) {
       check(key == '\n' || key == '\r', "a line ended by a key that is no line end");
       const std::string line = editor.take();
       check(line == before + key, "the line handed over is not the one typed");
       check(editor.text().empty(), "the editor is not empty after the line");
+      check(strung.take() == line, "an escape string changed the line handed over");
       editor.open(where);
+      strung.open(where);
       continue;
     }
+    check(strung.text() == after, "an escape string changed the line");
     check(std::none_of(after.begin(), after.end(), iscontrol), "the line holds a control");
     if (astext) {
       const bool full = before.size() >= guts::lineeditor::longest;

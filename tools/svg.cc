@@ -128,6 +128,9 @@ std::string svg(int rows, int columns, const cellat& at) {
                   height + "\" viewBox=\"0 0 " + width + " " + height +
                   "\" font-family=\"'DejaVu Sans Mono', Menlo, Consolas, monospace\" font-size=\"" +
                   std::to_string(fontsize) + "\" xml:space=\"preserve\">\n";
+  // The game's blanks are kept: browsers honour the style, which every text
+  // takes, where they ignore xml:space on the root; others read the latter.
+  s += "<style>text { white-space: pre }</style>\n";
   s += "<rect width=\"" + width + "\" height=\"" + height + "\" rx=\"6\" fill=\"" +
        std::string(background(-1)) + "\"/>\n";
   for (int r = 1; r <= rows; ++r) {

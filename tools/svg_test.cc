@@ -62,7 +62,7 @@ TEST(Picture, OneTextForEachRunOfOneColourWithItsBlanksKept) {
                    "lengthAdjust=\"spacingAndGlyphs\">a&lt;b &amp; c</text>"),
             std::string::npos)
       << s;
-  EXPECT_NE(s.find("xml:space=\"preserve\""), std::string::npos);
+  EXPECT_NE(s.find("<style>text { white-space: pre }</style>"), std::string::npos);
 }
 
 TEST(Picture, AColourChangeStartsANewText) {

@@ -25,7 +25,7 @@ constexpr std::string_view usage =
 std::string help() {
   const std::string glyphdefault = buildglyphs == glyphset::cp437
                                        ? "cp437 in this build"
-                                       : "unicode in a UTF-8 locale, ascii in any other";
+                                       : "unicode in a UTF-8 locale, else ascii";
   return std::string(usage) +
          "Guts poker against four computer players, in an ANSI terminal.\n"
          "\n"
@@ -35,9 +35,9 @@ std::string help() {
          "                    terminal's own background\n"
          "  -d, --deal N      play deal N, 0 to " +
          std::to_string(rules::startingplaces - 1) +
-         "; a normal game plays the deal of the\n"
-         "                    clock: its time in seconds mod " +
-         std::to_string(rules::startingplaces) + ", as $(( $(date +%s) % " +
+         "; by default the deal of the clock,\n"
+         "                    its time in seconds mod " +
+         std::to_string(rules::startingplaces) + ": $(( $(date +%s) % " +
          std::to_string(rules::startingplaces) +
          " ))\n"
          "  -f, --fast        every pause a quarter of its length\n"

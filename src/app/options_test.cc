@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -137,6 +138,20 @@ TEST(Options, TheFirstMistakeEndsTheReading) {
   EXPECT_EQ(run.status, usagestatus);
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.err.starts_with("guts: unknown glyph set 'latin1'")) << run.err;
+}
+
+// The help is read in a terminal of 80 columns: no line wraps there.
+TEST(Options, TheHelpFitsEightyColumns) {
+  const std::string help = read({"--help"}).out;
+  std::size_t start = 0;
+  for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
+    const std::string line = help.substr(start, end - start);
+    EXPECT_LE(line.size(), 80U) << line;
+    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c < 0x7f; }))
+        << line;
+    start = end + 1;
+  }
+  EXPECT_EQ(start, help.size()) << "the help ends with its line end";
 }
 
 // Every match of the pattern's first group, joined with its second if any.

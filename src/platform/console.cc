@@ -1,8 +1,12 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/lineeditor.h"
 #include "platform/reader.h"
@@ -13,11 +17,24 @@
 namespace guts {
 namespace {
 
+using std::chrono::milliseconds;
+
+// How long a key begun (an Esc, a CSI) waits for the rest of its bytes: a
+// terminal sends them together, but a slow link may split them, as ssh from
+// a phone does by 100 ms and more. Esc alone does nothing here, so nothing is
+// lost by the wait but an Alt and a key typed within it.
+constexpr std::int32_t restofkey = 300;  // milliseconds
+
+// As many keys typed during a pause as a terminal holds unread; more wait in
+// the terminal.
+constexpr std::size_t heldkeys = 4096;
+
 // Standard input from a terminal that the game edits itself: each line is
 // typed and edited in the field that starts after the question, and handed
 // on whole with its line end, as a terminal in canonical mode would hand it.
-// Keys typed ahead wait in the terminal, and are edited and shown only when
-// a read takes them.
+// Keys typed ahead are edited and shown only when a read takes them; those
+// typed during a pause wait here, but Ctrl-L, which draws the screen again
+// at once.
 class keyboard {
  public:
   keyboard() : editor_(tty::linekeys(), tty::show) {}
@@ -46,7 +63,55 @@ class keyboard {
     return n;
   }
 
+  // Waits for that long, holding the keys typed meanwhile for the next read;
+  // the time still to wait when no more keys can be held or read.
+  milliseconds pausefor(milliseconds length) {
+    using clock = std::chrono::steady_clock;
+    const clock::time_point until = clock::now() + length;
+    const auto left = [until] {
+      return std::max(std::chrono::ceil<milliseconds>(until - clock::now()), milliseconds(0));
+    };
+    while (left().count() > 0) {
+      keys_.erase(0, next_);
+      next_ = 0;
+      if (ended_ || keys_.size() >= heldkeys) break;
+      // Asleep until a key comes or the time is up; a resize or a continue
+      // wakes it, and the screen is caught up.
+      std::array<char, 256> keys{};
+      const std::size_t room = std::min(keys.size(), heldkeys - keys_.size());
+      const auto wait = static_cast<std::int32_t>(left().count());
+      const std::ptrdiff_t n = tty::readkeys(keys.data(), room, wait);
+      if (n == tty::timedout) break;
+      if (n == 0) return left();  // the terminal has hung up: its signal comes
+      if (n > 0) hold(std::string_view(keys.data(), static_cast<std::size_t>(n)));
+    }
+    return left();
+  }
+
  private:
+  // Keys read during a pause, kept but for Ctrl-L, which redraws now.
+  void hold(std::string_view keys) {
+    bool again = false;
+    for (const char k : keys) {
+      if (editor_.redraws(k)) {
+        again = true;
+      } else {
+        keys_ += k;
+      }
+    }
+    if (again) {
+      tty::askredraw();
+      tty::catchup();
+    }
+  }
+
+  // The screen drawn again, the field follows the question, wherever the
+  // screen has it now.
+  void follow() {
+    where_ = tty::fieldhere();
+    editor_.moveto(where_);
+  }
+
   // Edits keys into a line; false at the end of the input.
   bool nextline() {
     typed_ = true;
@@ -60,22 +125,29 @@ class keyboard {
           line_ = editor_.take();
           return true;
         }
+        if (o == lineeditor::outcome::redraw) {
+          tty::askredraw();
+          if (tty::catchup()) follow();
+        }
       }
-      // A read that took all the terminal had ends the last key in it.
-      if (all_) editor_.lull();
+      // A key begun waits a short while for the rest of its bytes, and ends
+      // there if none come.
       std::array<char, 256> keys{};
-      const std::ptrdiff_t n = tty::readkeys(keys.data(), keys.size());
+      const std::ptrdiff_t n =
+          tty::readkeys(keys.data(), keys.size(), editor_.midkey() ? restofkey : -1);
       if (n == 0) return !(ended_ = true);
-      if (n < 0) {
+      if (n == tty::timedout) {
+        editor_.lull();
+        continue;
+      }
+      if (n == tty::redrawn) {
         // The screen may have been drawn anew in another layout, the
         // question elsewhere: the field follows it.
-        where_ = tty::fieldhere();
-        editor_.moveto(where_);
+        follow();
         continue;
       }
       keys_.assign(keys.data(), static_cast<std::size_t>(n));
       next_ = 0;
-      all_ = keys_.size() < keys.size();
     }
   }
 
@@ -85,7 +157,6 @@ class keyboard {
   bool ended_ = false;
   std::string keys_;  // read from the terminal, not yet edited
   std::size_t next_ = 0;
-  bool all_ = false;  // the last read left nothing waiting in the terminal
   std::string line_;  // the line being read by the game
   std::size_t taken_ = 0;
   std::string typing_;  // the field as it showed the line when it was done
@@ -137,6 +208,10 @@ void openconsole() {
     keys = &terminal;
     gamein.use(typed);
   }
+}
+
+milliseconds watchkeys(milliseconds length) {
+  return keys ? keys->pausefor(length) : length;
 }
 
 bool readanswer(char& answer) {

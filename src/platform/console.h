@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 
 namespace guts {
@@ -11,6 +12,13 @@ namespace guts {
 // Reads through the line editor when the game edits a terminal's lines
 // itself; otherwise the input is read as it comes.
 void openconsole();
+
+// A pause of that length at a terminal whose keys the game reads: the keys
+// typed meanwhile wait for the next question, and Ctrl-L draws the screen
+// again at once. The part of the pause still to sleep: all of it where the
+// game reads no keys, what is left once its input is gone or as many keys
+// wait as a terminal holds, else none.
+std::chrono::milliseconds watchkeys(std::chrono::milliseconds length);
 
 // The white space of formatted input in the classic locale, which ends a
 // name and which an answer skips.

@@ -34,6 +34,15 @@ constexpr bool isfinal(char c) {
   return c >= 0x40 && c <= 0x7e;
 }
 
+// What follows Esc to begin an escape string, which runs to its end: an OSC
+// (a window's title, a colour), a DCS, an APC, a PM or an SOS.
+constexpr bool startsstring(char c) {
+  return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X';
+}
+
+constexpr char bell = '\a';
+constexpr char ctrll = '\f';
+
 }  // namespace
 
 lineeditor::lineeditor(editkeys keys, sink out) : keys_(keys), out_(std::move(out)) {}
@@ -64,11 +73,18 @@ lineeditor::outcome lineeditor::feed(char key) {
     // With text in the field the key would hand it on without a line end,
     // unseen: it does nothing there.
     return text_.empty() ? outcome::end : outcome::editing;
+  } else if (redraws(key)) {
+    return outcome::redraw;
   } else if (iscontrol(key) || !add(key)) {
     return outcome::editing;
   }
   redraw();
   return outcome::editing;
+}
+
+bool lineeditor::redraws(char key) const {
+  return key == ctrll && !is(key, keys_.erase) && !is(key, keys_.kill) &&
+         !is(key, keys_.worderase) && !is(key, keys_.endoffile);
 }
 
 bool lineeditor::insequence(char key) {
@@ -77,6 +93,10 @@ bool lineeditor::insequence(char key) {
       break;
     case sequence::escape:
       sequence_ = sequence::none;
+      if (startsstring(key)) {
+        sequence_ = sequence::string;
+        return true;
+      }
       if (key == '[') {
         sequence_ = sequence::csi;
         return true;
@@ -112,6 +132,31 @@ bool lineeditor::insequence(char key) {
         return true;
       }
       break;
+    case sequence::string:
+      // Its text, of any length, is dropped as it comes: nothing of it is
+      // held. BEL ends it, or Esc \ (ST). Any other control ends it too and
+      // counts as the key it is, so that a stray Alt-] or Alt-P never keeps
+      // the answer from being typed: Enter always ends the line.
+      if (key == bell) {
+        sequence_ = sequence::none;
+        return true;
+      }
+      if (key == escape) {
+        sequence_ = sequence::stringescape;
+        return true;
+      }
+      if (!iscontrol(key)) return true;
+      sequence_ = sequence::none;
+      return false;
+    case sequence::stringescape:
+      if (key == '\\') {
+        sequence_ = sequence::none;
+        return true;
+      }
+      // The string cut short by another escape sequence, which that Esc
+      // begins.
+      sequence_ = sequence::escape;
+      return insequence(key);
   }
   if (key != escape) return false;
   sequence_ = sequence::escape;

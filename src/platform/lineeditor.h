@@ -46,7 +46,7 @@ std::string drawfield(field where, std::string_view text);
 
 class lineeditor {
  public:
-  enum class outcome { editing, line, end };
+  enum class outcome { editing, line, end, redraw };
   using sink = std::function<void(std::string_view)>;
 
   lineeditor(editkeys keys, sink out);
@@ -56,14 +56,28 @@ class lineeditor {
   void open(field where);
   // One byte of a key: edits the line and draws it again. A line end
   // finishes the line (line); the end-of-file key on an empty line is the
-  // end of the input (end), and after some text does nothing. The bytes of
+  // end of the input (end), and after some text does nothing. Ctrl-L asks
+  // for the screen to be drawn again (redraw), the line kept. The bytes of
   // an escape sequence are one key, which does nothing, as does a control
-  // key that is no editing key.
+  // key that is no editing key. So is an escape string (Esc ] for an OSC,
+  // Esc P for a DCS, Esc _, Esc ^ or Esc X), of any length, up to its end:
+  // BEL, Esc \ or any other control key, which then counts as itself.
   outcome feed(char key);
-  // No byte follows for now: a key whose bytes have begun ends there. A
-  // terminal sends the bytes of one key together, so an Esc that nothing
-  // followed was the Esc key alone, and does nothing.
-  void lull() { sequence_ = sequence::none; }
+  // Whether the key asks for the screen to be drawn again: Ctrl-L, unless
+  // the terminal names it an editing key. A byte of 12 is that key wherever
+  // it comes, as any control key cuts a sequence short and counts.
+  bool redraws(char key) const;
+  // Whether a key has begun whose end cannot be told from its bytes yet, as
+  // after an Esc: it is to be waited for a short while, as a terminal sends
+  // the bytes of one key together but a slow link may split them. An escape
+  // string is no such key: it runs to its end, however long that takes.
+  bool midkey() const { return sequence_ != sequence::none && !instring(); }
+  // No byte has followed for that while: a key whose bytes have begun ends
+  // there, and an Esc alone was the Esc key, which does nothing. An escape
+  // string goes on.
+  void lull() {
+    if (!instring()) sequence_ = sequence::none;
+  }
   // The finished line, with the line end typed; the editor is empty again.
   std::string take();
   // The line as typed so far.
@@ -87,11 +101,22 @@ class lineeditor {
   bool add(char key);
   // Whether the byte belongs to a key's escape sequence.
   bool insequence(char key);
+  bool instring() const {
+    return sequence_ == sequence::string || sequence_ == sequence::stringescape;
+  }
 
   // Where an escape sequence stands: none, its Esc alone, just after Esc [
-  // (a CSI), in its parameters or after Esc O (an SS3), or in a character
-  // typed with Alt.
-  enum class sequence : std::uint8_t { none, escape, csi, parameters, character };
+  // (a CSI), in its parameters or after Esc O (an SS3), in a character
+  // typed with Alt, or in an escape string and just after an Esc in one.
+  enum class sequence : std::uint8_t {
+    none,
+    escape,
+    csi,
+    parameters,
+    character,
+    string,
+    stringescape
+  };
 
   editkeys keys_;
   sink out_;

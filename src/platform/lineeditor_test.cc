@@ -143,6 +143,107 @@ TEST(LineEditor, AKeysBytesInTwoReadsAreOneKeyAndALoneEscIsTheEscKey) {
   EXPECT_EQ(e.shown(), "yn5C");
 }
 
+// An escape string, as a terminal's answer or a title pasted, is one key
+// that does nothing, whatever its length, and however its bytes come: all
+// at once, or one by one as split across reads, a lull after each but the
+// Esc that begins it (which is waited for: see midkey).
+TEST(LineEditor, AnEscapeStringIsOneKeyThatDoesNothing) {
+  struct key {
+    const char* what;
+    std::string bytes;
+  };
+  const key keys[] = {
+      {"a title, ended by BEL", "\x1b]0;title\a"},
+      {"a title, ended by ST", "\x1b]2;Zo\xc3\xab's game\x1b\\"},
+      {"a colour's answer", "\x1b]11;rgb:0000/0000/0000\x1b\\"},
+      {"the clipboard", "\x1b]52;c;eWVz\a"},
+      {"a long title", "\x1b]0;" + std::string(100000, 'y') + "\a"},
+      {"a DCS", "\x1bP1$r0;1m\x1b\\"},
+      {"a DCS ended by BEL", "\x1bP+r544e\a"},
+      {"an APC", "\x1b_Gi=31;OK\x1b\\"},
+      {"a PM", "\x1b^private\x1b\\"},
+      {"an SOS", "\x1bXsome string\x1b\\"},
+  };
+  for (const key& k : keys) {
+    for (const bool split : {false, true}) {
+      editing e;
+      e.type("a");
+      const std::vector<std::string> before = e.drawn;
+      for (char c : k.bytes) {
+        EXPECT_EQ(e.editor.feed(c), lineeditor::outcome::editing) << k.what;
+        if (split && !e.editor.midkey()) e.editor.lull();
+      }
+      EXPECT_EQ(e.drawn, before) << k.what << (split ? ", split" : "");
+      EXPECT_FALSE(e.editor.midkey()) << k.what;
+      EXPECT_EQ(e.type("y\n"), lineeditor::outcome::line) << k.what;
+      EXPECT_EQ(e.editor.take(), "ay\n") << k.what << (split ? ", split" : "");
+    }
+  }
+}
+
+// A string ends at its end or at any other control key, which then counts:
+// a stray Alt-] or Alt-P, which begins one, never keeps the answer from
+// being typed. An Esc in it begins a key of its own.
+TEST(LineEditor, AnEscapeStringEndsAtAControlKeyWhichCounts) {
+  struct typed {
+    const char* what;
+    std::string keys;
+    std::string line;
+  };
+  const typed cases[] = {
+      {"Enter", "a\x1b]0;title\r", "a\r"},
+      {"Backspace", "ab\x1bPtext\x7fy\n", "ay\n"},
+      {"Ctrl-U", "ab\x1b_text\x15y\n", "y\n"},
+      {"Alt-] and then the answer", "\x1b]y\ry\n", "y\n"},
+      {"an arrow key", "a\x1b]0;title\x1b[Ay\n", "ay\n"},
+      {"Alt and a letter", "a\x1b]0;title\x1bny\n", "ay\n"},
+  };
+  for (const typed& c : cases) {
+    editing e;
+    EXPECT_EQ(e.type(c.keys), lineeditor::outcome::line) << c.what;
+    EXPECT_EQ(e.editor.take(), c.line) << c.what;
+  }
+}
+
+// Only a key whose bytes have begun is waited for: after an Esc, within a
+// CSI or an SS3, within a character typed with Alt; not a string.
+TEST(LineEditor, AKeyBegunIsMidKeyUntilItEndsOrALull) {
+  struct begun {
+    std::string keys;
+    bool mid;
+  };
+  const begun cases[] = {
+      {"", false},        {"y", false},         {"\x1b", true},          {"\x1b[", true},
+      {"\x1b[1;5", true}, {"\x1b[1;5C", false}, {"\x1bO", true},         {"\x1bOP", false},
+      {"\x1b\xc3", true}, {"\x1b]0;t", false},  {"\x1b]0;t\x1b", false},
+  };
+  for (const begun& c : cases) {
+    editing e;
+    e.type(c.keys);
+    EXPECT_EQ(e.editor.midkey(), c.mid) << testing::PrintToString(c.keys);
+    e.editor.lull();
+    EXPECT_FALSE(e.editor.midkey()) << testing::PrintToString(c.keys);
+  }
+}
+
+// Ctrl-L asks for the screen to be drawn again, and the line stays.
+TEST(LineEditor, CtrlLAsksForARedrawAndKeepsTheLine) {
+  editing e;
+  e.type("Ann");
+  const std::vector<std::string> before = e.drawn;
+  EXPECT_EQ(e.type("\f"), lineeditor::outcome::redraw);
+  EXPECT_EQ(e.drawn, before);
+  EXPECT_EQ(e.type("\n"), lineeditor::outcome::line);
+  EXPECT_EQ(e.editor.take(), "Ann\n");
+  // Named as an editing key, it is that key.
+  editkeys keys;
+  keys.kill = '\f';
+  lineeditor editor(keys, nullptr);
+  editor.open({1, 1, 80});
+  for (char k : "Ann\f"s) EXPECT_EQ(editor.feed(k), lineeditor::outcome::editing);
+  EXPECT_EQ(editor.text(), "");
+}
+
 // Backspace takes the last character whole, whatever its length in UTF-8,
 // and leaves the character before it whole too; a byte that is no
 // character, shown as '?', goes alone.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/console.h"
 #include "platform/tty.h"
 
 namespace guts {
@@ -13,6 +14,9 @@ std::timespec sleeprequest(milliseconds length) {
 }
 
 void sleepfor(milliseconds length) {
+  if (length.count() <= 0) return;
+  // At a terminal whose keys the game reads, the pause watches them.
+  length = watchkeys(length);
   if (length.count() <= 0) return;
   // At a terminal a resize or a continue after Ctrl-Z wakes the sleep: the
   // screen is redrawn and the sleep goes on for the time that is left.

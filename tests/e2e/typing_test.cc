@@ -1,7 +1,8 @@
 // Typing at the real game in a terminal: what a line leaves over answers the
 // next questions and shows at each, a key the field has no use for does
-// nothing however many bytes it sends, characters two columns wide, and a
-// control key in a name.
+// nothing however many bytes it sends or however a slow link splits them,
+// escape strings pasted, characters two columns wide, and a control key in a
+// name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,7 +96,7 @@ void started(terminal& t, std::string_view typed = "Ann\r") {
 // An arrow key is one key, which the field has no use for: Up and Enter at
 // the first question answer nothing, as Enter alone does, and no byte of
 // the arrow answers a question later. Nor does the Esc key alone, the y
-// typed after it counts.
+// typed after it counts, once the wait for the rest of a key is over.
 TEST(Typing, AnArrowKeyAndEnterAnswerNothingNorDoesEscAlone) {
   terminal t;
   started(t);
@@ -104,6 +105,7 @@ TEST(Typing, AnArrowKeyAndEnterAnswerNothingNorDoesEscAlone) {
   ASSERT_TRUE(t.waituntil([&] { return t.bytesread() >= before + 4; }));
   t.type("\x1b");
   ASSERT_TRUE(t.waituntil([&] { return t.bytesread() >= before + 5; }));
+  t.settle(milliseconds(500));
   t.type("y");
   ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "y")) << t.screen();
   EXPECT_EQ(t.row(23), "") << t.screen();
@@ -113,6 +115,60 @@ TEST(Typing, AnArrowKeyAndEnterAnswerNothingNorDoesEscAlone) {
   EXPECT_EQ(t.waitexit(), 0);
   EXPECT_EQ(t.transcript().find(userfold), std::string::npos) << "y kept the user in";
   EXPECT_NE(t.screen().find("after 1 round"), std::string::npos) << t.screen();
+}
+
+// The real clock, the pauses a quarter of their length: the game's wait for
+// the rest of a key is as long as the user's.
+std::vector<std::string> realpace() {
+  return fakedclock("@2026-12-22 12:00:00");
+}
+
+// Types the pieces one by one, each once the game has read the one before,
+// as separate reads, a real pause after each.
+void typeapart(terminal& t, const std::vector<std::string>& pieces, milliseconds gap) {
+  for (const std::string& piece : pieces) {
+    const std::uint64_t before = t.bytesread();
+    t.type(piece);
+    ASSERT_TRUE(t.waituntil([&] { return t.bytesread() >= before + piece.size(); }));
+    t.settle(gap);
+  }
+}
+
+// A title (an OSC) and a terminal's answer (a DCS) pasted into the name, each
+// split across reads, even just after its Esc or inside its ST: neither
+// leaves a byte in the name.
+TEST(Typing, EscapeStringsPastedIntoTheNameDoNothingEvenSplit) {
+  terminal t;
+  t.start({GUTS_BINARY, "--fast"}, realpace());
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  typeapart(t, {"A", "\x1b", "]0;ti", "tle\a", "n\x1bP1$r", "0;1m\x1b", "\\n\r"}, milliseconds(20));
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  EXPECT_EQ(t.row(18).substr(0, 11), "Ann  $4995 ") << t.screen();
+  t.type("n\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
+  EXPECT_NE(t.screen().find("\nAnn leaves the table with $4,995 after 1 round (-5); deal "),
+            std::string::npos)
+      << t.screen();
+}
+
+// An arrow key whose bytes a slow link splits, Esc and then [A a tenth of a
+// second later, is one key still: nothing of it shows or answers.
+TEST(Typing, AnArrowKeySplitByASlowLinkIsOneKey) {
+  terminal t;
+  t.start({GUTS_BINARY, "--fast"}, realpace());
+  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
+  t.type("Ann\r");
+  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  typeapart(t, {"\x1b", "[A", "y"}, milliseconds(100));
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "y")) << t.screen();
+  EXPECT_EQ(t.row(22), std::string(cardprompt) + "y") << t.screen();
+  t.type("\r");
+  ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();
+  EXPECT_NE(t.text(18, 25, 6), "Folded") << t.screen();
+  t.type("n\r");
+  EXPECT_EQ(t.waitexit(), 0);
 }
 
 // Each key typed before a y leaves the y alone in the field, where
