@@ -195,8 +195,8 @@ int playinfile(const invocation& run, timesource clock) {
 int aftergame(int status, bool shown, std::int32_t idle) {
   if (idled()) {
     note("no answer came for " + grouped(static_cast<std::uint64_t>(idle)) +
-         " seconds: the game ended" + (holds && !failed ? ", kept in " + printable(where) : "") +
-         ".");
+         (idle == 1 ? " second" : " seconds") + ": the game ended" +
+         (holds && !failed ? ", kept in " + printable(where) : "") + ".");
   }
   if (tally && shown) gameout << recordsline(*tally) << "\n";
   gameout.flush();
