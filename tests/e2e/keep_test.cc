@@ -140,7 +140,9 @@ TEST_P(KeptThrough, EachEndAndGoesOnAsTheStraightGame) {
   // where the terminal's reads fail.
   const std::optional<int> status = t.waitexit();
   ASSERT_TRUE(status) << t.screen();
-  if (e.status >= 0) EXPECT_EQ(*status, e.status) << t.screen();
+  if (e.status >= 0) {
+    EXPECT_EQ(*status, e.status) << t.screen();
+  }
   if (e.idle) {
     EXPECT_NE(t.screen().find("no answer came for 3 seconds"), std::string::npos) << t.screen();
   }
