@@ -319,9 +319,16 @@
       columns() { return term.cols; },
       rows() { return term.rows; },
       show(bytes) { term.write(decode(bytes)); },
-      readkeys(room) {
+      // False when waitms milliseconds pass with no key (-1: no limit).
+      readkeys(room, waitms) {
         if (queue.length) return Promise.resolve(take(room));
-        return new Promise((resolve) => { waiting = { room, resolve }; });
+        return new Promise((resolve) => {
+          const timer = waitms >= 0 ? setTimeout(() => {
+            waiting = null;
+            resolve(false);
+          }, waitms) : null;
+          waiting = { room, resolve: (keys) => { clearTimeout(timer); resolve(keys); } };
+        });
       },
       // The milliseconds left when the window changes: none once they have passed.
       sleep(milliseconds) {

@@ -22,10 +22,11 @@ EM_JS(int, pagerows, (), { return Module.page.rows(); });
 EM_JS(void, pageshow, (const char* bytes, int length),
       { Module.page.show(HEAPU8.slice(bytes, bytes + length)); });
 
-// Null for keys is the window resized.
-EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
-  const keys = await Module.page.readkeys(room);
+// Null for keys is the window resized, false the time passed.
+EM_ASYNC_JS(int, pagereadkeys, (char* into, int room, int waitms), {
+  const keys = await Module.page.readkeys(room, waitms);
   if (keys == null) return -1;
+  if (!keys) return -2;
   HEAPU8.set(keys, into);
   return keys.length;
 });
@@ -117,8 +118,8 @@ void show(std::string_view bytes) {
   if (!bytes.empty()) pageshow(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-std::ptrdiff_t readkeys(char* into, std::size_t room) {
-  return pagereadkeys(into, static_cast<int>(room));
+std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
+  return pagereadkeys(into, static_cast<int>(room), waitms);
 }
 
 std::int32_t sleep(std::int32_t milliseconds) {

@@ -26,9 +26,11 @@ void open();
 // return and a line feed, as a terminal does.
 void show(std::string_view bytes);
 
-// Waits for keys and copies those typed so far, at most room bytes, into
-// the buffer: their count; -1 when the window changed its size meanwhile.
-std::ptrdiff_t readkeys(char* into, std::size_t room);
+// Waits for keys, at most waitms milliseconds (-1: for as long as it
+// takes), and copies those typed so far, at most room bytes, into the
+// buffer: their count; -1 when the window changed its size meanwhile; -2
+// when the time passed with no key.
+std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms);
 
 // Waits that many milliseconds, the page going on meanwhile, or less when
 // the window changes its size: the milliseconds left.
