@@ -64,8 +64,10 @@ class keyboard {
       // A read that took all the terminal had ends the last key in it.
       if (all_) editor_.lull();
       std::array<char, 256> keys{};
-      const std::ptrdiff_t n = tty::readkeys(keys.data(), keys.size());
-      if (n == 0) return !(ended_ = true);
+      // A game left alone that long ends as at the end of the input.
+      const std::ptrdiff_t n = tty::readkeys(keys.data(), keys.size(), idlelimit());
+      if (n == tty::timedout) noteidle();
+      if (n == 0 || n == tty::timedout) return !(ended_ = true);
       if (n < 0) {
         // The screen may have been drawn anew in another layout, the
         // question elsewhere: the field follows it.
