@@ -2,6 +2,9 @@
 """Serves a folder over HTTP as a static host does: each file as it is, or
 compressed with gzip for a client that accepts it (Content-Encoding: gzip,
 and Vary: Accept-Encoding so that caches keep both). Used by scripts/web.
+A file sent as it is is not sent again to a client that has it (304 Not
+Modified); a compressed one is sent whole at every request, which a static
+host would not do.
 
     serve.py [--host ADDRESS] [--port N] FOLDER
 

@@ -40,7 +40,7 @@ int main() {
     guts::page::refused(address.problem);
     return guts::usagestatus;
   }
-  address.game.narration = guts::page::narrate;
+  address.game.listener = guts::page::narrate;
   guts::tty::begin();
   const int status = guts::playkept(address, keeping, guts::calendartime);
   guts::tty::end();

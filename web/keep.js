@@ -50,7 +50,9 @@ const keep = (() => {
   const remove = (key) => use((s) => s.removeItem(key));
 
   // The lock that makes this tab the one that plays the kept game, held
-  // until the page goes; a browser without locks has only this tab.
+  // until the page goes. Asked for once: a tab that finds it taken keeps
+  // no game for as long as it is open, even once the other tab is gone.
+  // Without locks, or where asking fails, every tab plays as the only one.
   const ours = new Promise((resolve) => {
     if (!navigator.locks) return resolve(true);
     navigator.locks.request(gamekey, { ifAvailable: true }, (lock) => {

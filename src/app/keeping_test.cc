@@ -1,3 +1,6 @@
+// The kept game's flow as the page plays it, with a keeper in memory in
+// place of the page's storage: the offer and its answers, a text that cannot
+// be read, an address that names a deal, the kept glyphs and pace.
 #include "app/keeping.h"
 
 #include <gtest/gtest.h>

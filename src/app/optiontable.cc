@@ -2,13 +2,14 @@
 
 #include <charconv>
 
+#include "table/words.h"
 #include "terminal/printable.h"
 
 namespace guts {
 
 std::optional<std::string> readbackground(settings& game, std::string_view value) {
   const std::optional<backdrop> back = backdropnamed(value);
-  if (!back) return "unknown background '" + printable(value) + "': black or terminal";
+  if (!back) return problem::background(printable(value));
   game.background = *back;
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "platform/pause.h"
 #include "platform/reader.h"
 #include "table/narration.h"
+#include "table/words.h"
 #include "terminal/anscolor.h"
 #include "terminal/printable.h"
 
@@ -21,21 +22,20 @@ std::optional<std::int16_t> dealof(std::string_view text) {
 }
 
 std::string dealproblem(std::string_view text) {
-  return "the deal must be a number from 0 to " + std::to_string(rules::startingplaces - 1) +
-         ", not '" + printable(text) + "'";
+  return problem::deal(rules::startingplaces - 1, printable(text));
 }
 
 std::string glyphsproblem(std::string_view text) {
-  return "unknown glyph set '" + printable(text) + "': unicode, ascii or cp437";
+  return problem::glyphs(printable(text));
 }
 
 session::session(const settings& game)
     : glyphs_(currentglyphs()),
       colours_(usecolours({game.colour, game.background})),
       views_(showviews({!game.plain,
-                        game.narration ? game.narration
-                        : game.plain   ? sayline
-                                       : nullptr,
+                        game.listener ? game.listener
+                        : game.plain  ? sayline
+                                      : nullptr,
                         game.utf8})),
       fast_(hurry(game.fast)),
       idle_(idlelimit()) {

@@ -134,7 +134,7 @@ void comeback() {
   }
 }
 
-void showdown() {
+void reveal() {
   for (std::int16_t s = 1; s <= players; ++s) {
     player[s].turnup();
     analyze(player[s], wild);
@@ -192,7 +192,7 @@ bool playround(char& again, extras told) {
   computerdecisions();
   if (!userdecision(told)) return false;
   comeback();
-  showdown();
+  reveal();
   announce();
   computerresults();
   return watcher() && anotherhand(again);

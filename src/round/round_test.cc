@@ -45,7 +45,8 @@ using testing::total;
 constexpr std::string_view pairs =
     "Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh 8d 6c 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c";
 
-const std::string userfolds = at(25, 18) + white + "Folded" + std::string(27, ' ');
+const std::string userfolds =
+    at(25, 18) + white + "Folded" + std::string(wideplaces.foldblanks, ' ');
 
 // The deal of the pairs with every computer seat folding.
 scriptof allfold() {

@@ -78,7 +78,7 @@ class view {
 // ASCII, each other character '?'. The glyph set is the table's alone.
 struct views {
   bool screen = true;
-  narrator narration = nullptr;
+  narrator listener = nullptr;
   bool utf8 = true;
 };
 // Puts the views in force; the ones they replace.

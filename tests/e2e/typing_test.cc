@@ -11,13 +11,15 @@
 
 #include "e2e/game.h"
 #include "e2e/terminal.h"
+#include "table/layouts.h"
 #include "terminal/anscolor.h"
 
 namespace guts::e2e {
 namespace {
 
 // The user's fold, as the table marks it; a user still in never shows it.
-const std::string userfold = std::string(white) + "Folded" + std::string(27, ' ');
+const std::string userfold =
+    std::string(white) + "Folded" + std::string(wideplaces.foldblanks, ' ');
 
 // Where the letters of two rounds' answers are typed: after the name on its
 // line, or on the first question's line. Either way each question takes the

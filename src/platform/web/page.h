@@ -14,8 +14,8 @@ namespace guts::page {
 
 // The emulator's window, as the page sized it for its screen: the 80x25 of
 // the console the game was made for, or 40 columns where the compact table's
-// text comes out larger (a phone held upright). Chosen when the page opens
-// and again when the screen turns.
+// text comes out larger (a phone, upright or sideways). Chosen when the page
+// opens and again when the screen turns.
 std::int16_t columns();
 std::int16_t rows();
 
