@@ -311,6 +311,10 @@ TEST_F(Keep, WithoutKeepNoFileIsReadOrWritten) {
   // Without faketime, whose library makes shared memory of its own.
   std::string command = before + "env HOME=" + shellword((root / "home").string()) +
                         " XDG_STATE_HOME=" + shellword(state.string()) + " LC_ALL=C.UTF-8";
+  // The sanitizers' leak check cannot run under strace's ptrace.
+  std::string asan = "detect_leaks=0";
+  if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + inherited;
+  command += " ASAN_OPTIONS=" + shellword(asan);
   command += " " + shellword(GUTS_BINARY) + " --plain --fast --deal 1335 < " +
              shellword((root / "in").string()) + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
