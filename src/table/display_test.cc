@@ -133,6 +133,44 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
   EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
 }
 
+// A seat folds as the round tells it: out of the round first.
+void folded(display& d, std::int16_t seat) {
+  player[seat].playing = 0;
+  d.folds(seat);
+}
+
+// Each event of the round in its place on the wide table: a status over the
+// description it wipes out, a seat's cards again when it takes one, and the
+// messages over one another on the message line.
+TEST_F(Display, EachEventOfTheRoundIsDrawnInItsPlace) {
+  seat();
+  give(1, "Ac Ad 4h 4d 4s", 1);
+  give(3, "2h 3d 4c 5s 6h 7d", 0);
+  struct drawn {
+    const char* what;
+    void (*event)(display&);
+    std::string bytes;
+  };
+  const drawn cases[] = {
+      {"the user folds", [](display& d) { folded(d, 1); },
+       at(25, 18) + white + "Folded" + std::string(wideplaces.foldblanks, ' ')},
+      {"a computer seat folds", [](display& d) { folded(d, 3); }, at(25, 5) + white + "Folded"},
+      {"a computer seat stays in", [](display& d) { d.staysin(3); }, at(1, 6) + backs(6)},
+      {"a comeback", [](display& d) { d.comesback(3, 1); },
+       at(1, 21) + lightred + "Fred will keep him honest." +
+           std::string(wideplaces.comebackblanks, ' ')},
+      {"the winner", [](display& d) { d.wins(3, {}); }, at(1, 21) + yellow + "Fred is the winner."},
+      {"a re-deal", [](display& d) { d.redeal(25); }, at(1, 21) + yellow + "Re-deal..."},
+  };
+  for (const drawn& c : cases) {
+    player[1].playing = player[3].playing = 1;
+    display d;
+    capture out;
+    c.event(d);
+    EXPECT_EQ(testing::visible(out.take()), testing::visible(c.bytes)) << c.what;
+  }
+}
+
 // The table describes the user's hand from the cards it holds, analysed as
 // it is drawn, whatever an earlier analysis left.
 TEST_F(Display, DrawHandsAnalysesTheUsersHand) {

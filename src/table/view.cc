@@ -38,6 +38,7 @@ class everyone final : public view {
   static void each(void (view::*event)(Told...), const Given&... given) {
     if (inuse.screen) (drawn.*event)(given...);
     if (inuse.listener) (told.*event)(given...);
+    if (inuse.also) (inuse.also->*event)(given...);
   }
 };
 

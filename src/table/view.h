@@ -80,6 +80,8 @@ struct views {
   bool screen = true;
   narrator listener = nullptr;
   bool utf8 = true;
+  // A view of the caller's own, told each event after the others.
+  view* also = nullptr;
 };
 // Puts the views in force; the ones they replace.
 views showviews(views v);

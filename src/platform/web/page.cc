@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 // Each call goes to the page's object that the game's module was made with
 // (Module.page); its methods are web/page.js's.
@@ -14,6 +15,10 @@ namespace {
 EM_JS(void, pageopen, (), { Module.page.open(); });
 
 EM_JS(int, pagecolumns, (), { return Module.page.columns(); });
+
+// Columns and rows, one after the other, for each window.
+EM_JS(void, pagewindows, (const std::int16_t* sizes, int count),
+      { Module.page.windows(Array.from(HEAP16.subarray(sizes >> 1, (sizes >> 1) + count))); });
 
 EM_JS(int, pagerows, (), { return Module.page.rows(); });
 
@@ -110,6 +115,12 @@ std::int16_t rows() {
   return static_cast<std::int16_t>(pagerows());
 }
 
+void windows(std::span<const tty::size> sizes) {
+  std::vector<std::int16_t> flat;
+  for (const tty::size& s : sizes) flat.insert(flat.end(), {s.columns, s.rows});
+  pagewindows(flat.data(), static_cast<int>(flat.size()));
+}
+
 void open() {
   pageopen();
 }
@@ -180,6 +191,10 @@ void setaside() {
 
 void forget() {
   tell("forget", "");
+}
+
+void named(std::string_view name) {
+  tell("named", name);
 }
 
 void finished(std::int32_t rounds, std::int64_t change) {
