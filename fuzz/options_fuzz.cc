@@ -42,8 +42,15 @@ void checkusageerror(const std::string& err) {
   check(problem.starts_with("guts: ") && problem.size() > 6, "the problem is not named");
   check(guts::printable(problem) == problem, "the problem is not printable text");
   const std::string usage = err.substr(first + 1);
-  check(usage.starts_with("usage: guts ") && usage.find('\n') == usage.size() - 1,
-        "the usage line does not follow the problem alone");
+  check(usage.starts_with("usage: guts ") && usage.ends_with('\n') &&
+            usage.find("\nguts: ") == std::string::npos,
+        "the usage does not follow the problem alone");
+  for (std::size_t at = 0; at < usage.size();) {
+    const std::size_t end = usage.find('\n', at);
+    const std::string line = usage.substr(at, end - at);
+    check(guts::printable(line) == line, "the usage is not printable text");
+    at = end + 1;
+  }
 }
 
 }  // namespace

@@ -19,8 +19,10 @@
 namespace guts {
 namespace {
 
+// In 80 columns, its second line under the first's options.
 constexpr std::string_view usage =
-    "usage: guts [-fhopV] [-b black|terminal] [-d deal] [-g unicode|ascii|cp437]\n";
+    "usage: guts [-fhkoprV] [-b black|terminal] [-d deal] [-g unicode|ascii|cp437]\n"
+    "            [-i seconds]\n";
 
 std::string help() {
   const std::string glyphdefault = buildglyphs == glyphset::cp437
@@ -46,11 +48,18 @@ std::string help() {
          glyphdefault +
          "\n"
          "  -h, --help        show this help and exit\n"
+         "  -i, --idle SECONDS\n"
+         "                    a question left unanswered that long ends the game as the\n"
+         "                    end of the input does (kept with -k); pauses do not count\n"
+         "  -k, --keep        keep the game at each round's end, and the records, in\n"
+         "                    $XDG_STATE_HOME/guts/ (or ~/.local/state/guts/); the next\n"
+         "                    game with -k offers to go on with it\n"
          "  -o, --odds        at \"Another card\", how often staying in wins and what it\n"
          "                    is worth against folding on average (the pot won or paid),\n"
          "                    reckoned from your cards and the others' choices alone\n"
          "  -p, --plain       tell the game in plain lines of words, for a screen reader,\n"
          "                    a braille display or a terminal that cannot place the cursor\n"
+         "  -r, --records     with -k: show the records kept and exit\n"
          "  -V, --version     show the version and exit\n"
          "\n"
          "NO_COLOR set and not empty: no colours, and no background unless -b asks for\n"
@@ -58,7 +67,8 @@ std::string help() {
          "unset, empty or dumb) the game is plain.\n"
          "Exit status: 0; " +
          std::to_string(usagestatus) + " after a usage error; " + std::to_string(writestatus) +
-         " when the output cannot be written,\nsaid on standard error.\n";
+         " when the output cannot be written,\nor with -k the game cannot be kept, said on "
+         "standard error.\n";
 }
 
 // getopt_long's tables, from the options' table: each letter, with a colon
@@ -162,6 +172,7 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
         return usageerror("option " + written(argc, argv, true) + " takes no argument");
       return usageerror("unknown option " + written(argc, argv, longat(argc, argv)));
     }
+    run.named[static_cast<std::size_t>(named - optiontable.data())] = true;
     switch (named->does) {
       case effect::value:
         if (auto problem = named->read(run.game, optarg)) return usageerror(*problem);
@@ -176,6 +187,8 @@ invocation readoptions(int argc, char* const argv[], const settings& defaults) {
     }
   }
   if (optind < argc) return usageerror("unexpected argument '" + printable(argv[optind]) + "'");
+  // The records are in the files that only --keep lets the game read.
+  if (run.game.records && !run.game.keep) return usageerror("option --records needs --keep");
   return run;
 }
 

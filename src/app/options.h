@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/optiontable.h"
 #include "app/settings.h"
 
 namespace guts {
@@ -15,6 +16,8 @@ namespace guts {
 struct invocation {
   bool play = true;
   settings game;
+  // The options the command line named, by their place in the table.
+  std::array<bool, optiontable.size()> named{};
   std::string out;
   std::string err;
   int status = 0;

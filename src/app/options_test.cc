@@ -102,6 +102,11 @@ TEST(Options, AUsageErrorNamesTheArgumentAsWrittenAndShowable) {
       {{"-d", "1\x07"}, "the deal must be a number from 0 to 5002, not '1?'"},
       {{"-g", "\xe2\x82"}, "unknown glyph set '?\?': unicode, ascii or cp437"},
       {{"-f", "\xc3\xa9t\xc3\xa9"}, "unexpected argument '\xc3\xa9t\xc3\xa9'"},
+      {{"--records"}, "option --records needs --keep"},
+      {{"-i", "0"}, "the idle time must be a number of seconds from 1 to 2147483, not '0'"},
+      {{"--idle=2147484"},
+       "the idle time must be a number of seconds from 1 to 2147483, not '2147484'"},
+      {{"-i", "+5"}, "the idle time must be a number of seconds from 1 to 2147483, not '+5'"},
   };
   for (const auto& m : mistakes) {
     const invocation run = read(m.args);
@@ -113,6 +118,16 @@ TEST(Options, AUsageErrorNamesTheArgumentAsWrittenAndShowable) {
 
 // A deal is written in decimal digits alone: leading zeros count for
 // nothing, and anything else is refused.
+TEST(Options, KeepRecordsAndIdleAreRead) {
+  const invocation run = read({"-k", "--records", "--idle", "900"});
+  EXPECT_TRUE(run.play);
+  EXPECT_TRUE(run.game.keep);
+  EXPECT_TRUE(run.game.records);
+  EXPECT_EQ(run.game.idle, 900);
+  EXPECT_EQ(read({"-i2147483"}).game.idle, 2147483);
+  EXPECT_FALSE(read({}).game.keep);
+}
+
 TEST(Options, ADealIsDecimalDigitsAlone) {
   struct written {
     std::string text;
@@ -180,7 +195,8 @@ TEST(Options, TheHelpAndTheManualNameTheTablesOptionsAndNoOther) {
   flags.insert(flagletters);
   const std::string help = read({"--help"}).out;
   EXPECT_EQ(matches(help, "^  -(.), --([a-z]+)"), options) << help;
-  const std::string usage = help.substr(0, help.find('\n'));
+  // The usage is the help's lines before its first line of prose.
+  const std::string usage = help.substr(0, help.find("\nGuts"));
   EXPECT_EQ(matches(usage, R"(\[-([a-zA-Z]+)\])"), flags) << usage;
   EXPECT_EQ(matches(usage, R"(\[-([a-zA-Z]) )"), values) << usage;
 

@@ -39,15 +39,19 @@ struct choice {
 std::optional<std::string> readbackground(settings& game, std::string_view value);
 std::optional<std::string> readdeal(settings& game, std::string_view value);
 std::optional<std::string> readglyphs(settings& game, std::string_view value);
+std::optional<std::string> readidle(settings& game, std::string_view value);
 
-inline constexpr std::array<choice, 8> optiontable = {{
+inline constexpr std::array<choice, 11> optiontable = {{
     {'b', "background", effect::value, false, nullptr, readbackground},
     {'d', "deal", effect::value, true, nullptr, readdeal},
     {'f', "fast", effect::flag, true, &settings::fast},
     {'g', "glyphs", effect::value, true, nullptr, readglyphs},
     {'h', "help", effect::help},
+    {'i', "idle", effect::value, false, nullptr, readidle},
+    {'k', "keep", effect::flag, false, &settings::keep},
     {'o', "odds", effect::flag, true, &settings::odds},
     {'p', "plain", effect::flag, false, &settings::plain},
+    {'r', "records", effect::flag, false, &settings::records},
     {'V', "version", effect::version},
 }};
 

@@ -4,6 +4,7 @@
 
 #include "cards/rules.h"
 #include "platform/pause.h"
+#include "platform/reader.h"
 #include "table/narration.h"
 #include "table/words.h"
 #include "terminal/anscolor.h"
@@ -36,12 +37,15 @@ session::session(const settings& game)
                         : game.plain  ? sayline
                                       : nullptr,
                         game.utf8})),
-      fast_(hurry(game.fast)) {
+      fast_(hurry(game.fast)),
+      idle_(idlelimit()) {
   useglyphs(game.glyphs);
+  idleafter(game.idle > 0 ? game.idle * 1000 : -1);
 }
 
 session::~session() {
   hurry(fast_);
+  idleafter(idle_);
   usecolours(colours_);
   useglyphs(glyphs_);
   showviews(views_);

@@ -45,6 +45,16 @@ struct settings {
   narrator listener = nullptr;
   // A game kept that goes on, in place of a new one at the name prompt.
   std::optional<kept> resumed;
+  // Kept in the user's state folder between runs, and the records with it;
+  // without it the game reads and writes no file.
+  bool keep = false;
+  // The records kept shown, in place of a game.
+  bool records = false;
+  // A question left unanswered that many seconds ends the game as the end
+  // of the input does; 0 for never. At most a wait in milliseconds that
+  // 32 bits hold.
+  std::int32_t idle = 0;
+  static constexpr std::int32_t longestidle = 2147483;
 };
 
 // One session of the game: its settings in force on the output and the pauses
@@ -61,6 +71,7 @@ class session {
   colouring colours_;
   views views_;
   bool fast_;
+  std::int32_t idle_;
 };
 
 }  // namespace guts

@@ -133,12 +133,18 @@ class keyboard {
       // A key begun waits a short while for the rest of its bytes, and ends
       // there if none come.
       std::array<char, 256> keys{};
+      // A game left alone for the idle time ends as at the end of the input.
+      const bool midkey = editor_.midkey();
       const std::ptrdiff_t n =
-          tty::readkeys(keys.data(), keys.size(), editor_.midkey() ? restofkey : -1);
+          tty::readkeys(keys.data(), keys.size(), midkey ? restofkey : idlelimit());
       if (n == 0) return !(ended_ = true);
-      if (n == tty::timedout) {
+      if (n == tty::timedout && midkey) {
         editor_.lull();
         continue;
+      }
+      if (n == tty::timedout) {
+        noteidle();
+        return !(ended_ = true);
       }
       if (n == tty::redrawn) {
         // The screen may have been drawn anew in another layout, the

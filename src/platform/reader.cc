@@ -6,6 +6,28 @@
 #include <cerrno>
 
 namespace guts {
+namespace {
+
+std::int32_t idlewait = -1;
+bool idleended = false;
+
+}  // namespace
+
+void idleafter(std::int32_t milliseconds) {
+  idlewait = milliseconds;
+}
+
+std::int32_t idlelimit() {
+  return idlewait;
+}
+
+bool idled() {
+  return idleended;
+}
+
+void noteidle() {
+  idleended = true;
+}
 
 bool reader::fill() {
   if (ended_) return false;
@@ -25,6 +47,15 @@ reader::source reader::use(source s) {
 
 std::size_t fromstandardin(char* into, std::size_t room) {
   for (;;) {
+    if (idlewait >= 0) {
+      pollfd p{STDIN_FILENO, POLLIN, 0};
+      const int ready = poll(&p, 1, idlewait);
+      if (ready == 0) {
+        noteidle();
+        return 0;
+      }
+      if (ready < 0 && errno == EINTR) continue;
+    }
     const ssize_t n = read(STDIN_FILENO, into, room);
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno == EAGAIN || errno == EWOULDBLOCK) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace guts {
 
@@ -47,6 +48,15 @@ class reader {
 // discipline: again after an interrupted read, and after waiting when it
 // does not block and has nothing yet.
 std::size_t fromstandardin(char* into, std::size_t room);
+
+// A wait for input longer than that many milliseconds ends the input as
+// its end does (-1: no wait is too long), for every source that waits: a
+// game left alone ends. A pause is no wait for input.
+void idleafter(std::int32_t milliseconds);
+std::int32_t idlelimit();
+// Whether the input ended so; noteidle says it did.
+bool idled();
+void noteidle();
 
 // The one input of the game.
 inline reader gamein(fromstandardin);

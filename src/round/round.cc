@@ -33,6 +33,7 @@ bool defaultwatcher() {
 
 roundwatcher watcher = defaultwatcher;
 std::int32_t rounds = 0;
+bool said = false;  // the last game's "Another hand?" was answered no
 
 // A question after its pause; the cursor waits where it will come meanwhile.
 void ask(question q, std::chrono::seconds wait) {
@@ -207,17 +208,23 @@ std::int32_t roundnumber() {
   return rounds;
 }
 
+bool declined() {
+  return said;
+}
+
 std::int32_t playguts(std::int32_t played, extras told) {
   // The first round is always played.
   char again = ' ';
   rounds = played;
+  said = false;
   audience().seated(played);
   while (again != 'n' && again != 'N') {
     // The count stops at the most a kept game holds, as money stops at its
     // bounds.
     if (rounds < kept::mostrounds) ++rounds;
-    if (!playround(again, told)) break;
+    if (!playround(again, told)) return rounds;
   }
+  said = true;
   return rounds;
 }
 

@@ -23,6 +23,10 @@ std::int32_t playguts(std::int32_t played = 0, extras told = {});
 // The number of the round in play, from 1.
 std::int32_t roundnumber();
 
+// Whether the last game ended by the user's no to "Another hand?", rather
+// than at the end of the input or by its watcher.
+bool declined();
+
 // Plays one round; again receives the answer to "Another hand?". False when
 // the input ended before the round was over, or the watcher ended the game.
 bool playround(char& again, extras told = {});

@@ -129,10 +129,11 @@ TEST(Invocation, CommandLinesThatEndAtOnce) {
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << shown;
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << shown;
     if (l.status != 0) {
-      // One line naming the problem, then the usage, and nothing on the screen.
+      // One line naming the problem, then the usage's two, and nothing on
+      // the screen.
       EXPECT_EQ(run.out, "") << shown;
       const auto err = lines(run.err);
-      ASSERT_EQ(err.size(), 2u) << run.err;
+      ASSERT_EQ(err.size(), 3u) << run.err;
       EXPECT_TRUE(err[0].starts_with("guts: ")) << err[0];
       EXPECT_NE(err[0].find(l.named), std::string::npos) << err[0];
       EXPECT_TRUE(err[1].starts_with(usageline)) << err[1];
