@@ -10,8 +10,8 @@
 #include "terminal/anscolor.h"
 
 int main() {
-  // The colour strings as a game with no options sets them.
-  guts::usecolours({true, guts::backdrop::black});
+  // The console's colour strings, which a game through a pipe writes.
+  guts::usecolours({});
   const std::string bytes{std::istreambuf_iterator<char>(std::cin), {}};
   std::cout << guts::testing::visible(bytes);
 }
