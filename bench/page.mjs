@@ -3,8 +3,13 @@
 // times: the main thread's task time of a round (the name's Enter to the
 // last question) against xterm.js alone writing the same bytes at the same
 // times (the floor, in the same run), the longest task in the round, and
-// the time from the card question's Enter to the frame that shows the
-// answer taken (the cursor gone from its field). A measurement, not a test.
+// the time from the card question's answer (Enter on the desktop, a tap on
+// Stay on the phone) to the frame that shows it taken (the cursor gone from
+// its field). And a first visit on that phone, every request shaped to slow
+// 4G (150 ms, 1.6 Mbit/s down), the cache empty: the address to the name
+// prompt, the longest task while loading, and the longest task at the
+// game's end (the tap on Leave to Play again shown). A measurement, not a
+// test.
 //
 //   node bench/page.mjs WEBDIR SITE FIGURES
 import fs from 'node:fs';
@@ -12,7 +17,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 
-import { chromium, phone, prompts, serve, shown, type } from '../tests/web/harness.mjs';
+import { chromium, phone, prompts, serve, shown, tap, type } from '../tests/web/harness.mjs';
 
 const [webdir, site, figuresfile] = process.argv.slice(2);
 const require = createRequire(path.join(path.resolve(webdir), 'package.json'));
@@ -79,7 +84,7 @@ async function measure(browser, url, viewport, slowed) {
   await page.evaluateOnNewDocument(recordwrites);
   await page.goto(`${url}?deal=1335&fast=1`);
   await shown(page, prompts[0]);
-  await type(page, 'Ann');
+  await (viewport.hasTouch ? tap : type)(page, 'Ann');
   await page.tracing.start({ categories: ['toplevel', 'devtools.timeline'] });
   const before = (await page.metrics()).TaskDuration;
   const start = await page.evaluate(() => {
@@ -87,13 +92,14 @@ async function measure(browser, url, viewport, slowed) {
     console.timeStamp('round');
     return performance.now();
   });
-  await type(page, '\r');
+  await (viewport.hasTouch ? tap : type)(page, '\r');
   await shown(page, prompts[1]);
   // The time from Enter to the frame after the emulator shows the answer.
   await page.evaluate(() => { window.answered = new Promise((resolve) => {
-    document.addEventListener('keydown', function entered(event) {
-      if (event.key !== 'Enter') return;
-      document.removeEventListener('keydown', entered, { capture: true });
+    const events = ['keydown', 'pointerdown'];
+    const entered = (event) => {
+      if (event.type === 'keydown' && event.key !== 'Enter') return;
+      for (const e of events) document.removeEventListener(e, entered, { capture: true });
       const from = event.timeStamp;
       const rows = document.querySelector('.xterm-rows');
       const seen = new MutationObserver(() => {
@@ -101,9 +107,10 @@ async function measure(browser, url, viewport, slowed) {
         requestAnimationFrame(() => resolve(performance.now() - from));
       });
       seen.observe(rows, { childList: true, subtree: true, characterData: true, attributes: true });
-    }, { capture: true });
+    };
+    for (const e of events) document.addEventListener(e, entered, { capture: true });
   }); });
-  await type(page, 'y\r');
+  await (viewport.hasTouch ? tap : type)(page, 'y\r');
   const enter = await page.evaluate(() => window.answered);
   await shown(page, prompts[2]);
   const round = ((await page.metrics()).TaskDuration - before) * 1000;
@@ -130,6 +137,43 @@ async function measure(browser, url, viewport, slowed) {
   return { round, floor, ratio: round / floor, longest, enter };
 }
 
+// Before the page's scripts: the long tasks, kept as they come.
+function watchtasks() {
+  window.longtasks = [];
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.longtasks.push([e.startTime, e.duration]);
+  }).observe({ type: 'longtask', buffered: true });
+}
+
+// A first visit on the slowed phone over slow 4G, the cache empty; then a
+// round by taps, to the game's end.
+async function firstvisit(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+    downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+  await page.evaluateOnNewDocument(watchtasks);
+  await page.goto(`${url}?deal=1335&fast=1`, { waitUntil: 'domcontentloaded' });
+  const prompt = await shown(page, prompts[0]);
+  const longest = (tasks, from, to) => Math.max(0, ...tasks.filter(([at]) => at >= from && at <= to).map(([, d]) => d));
+  const load = longest(await page.evaluate(() => window.longtasks), 0, prompt);
+  await tap(page, 'Ann\r');
+  await shown(page, prompts[1]);
+  await tap(page, 'n\r');
+  await shown(page, prompts[2]);
+  const from = await page.evaluate(() => performance.now());
+  await tap(page, 'n\r');
+  await page.waitForSelector('#over:not([hidden])');
+  const to = await page.evaluate(() => performance.now());
+  const end = longest(await page.evaluate(() => window.longtasks), from, to);
+  await context.close();
+  return { prompt, load, end };
+}
+
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'guts-bench-page-'));
 fs.cpSync(site, dir, { recursive: true });
 fs.writeFileSync(path.join(dir, 'replay.html'), replaypage);
@@ -143,11 +187,15 @@ try {
     desktop: await measure(browser, url, { width: 900, height: 760 }, false),
     phone: await measure(browser, url, phone, true),
   };
+  const first = await firstvisit(browser, url);
   for (const [where, f] of Object.entries(figures)) {
     console.log(`${where}: a round ${f.round.toFixed(1)} ms, xterm.js alone ${f.floor.toFixed(1)} ms`
       + ` (${f.ratio.toFixed(2)}x); longest task ${f.longest.toFixed(1)} ms; Enter to its frame ${f.enter.toFixed(1)} ms`);
   }
-  if (figuresfile) fs.writeFileSync(figuresfile, JSON.stringify(figures));
+  console.log(`a first visit, the phone slowed 4x over slow 4G: the name prompt ${first.prompt.toFixed(0)} ms`
+    + ` after the address; longest task ${first.load.toFixed(0)} ms while loading,`
+    + ` ${first.end.toFixed(0)} ms at the game's end (0: none of 50 ms or more)`);
+  if (figuresfile) fs.writeFileSync(figuresfile, JSON.stringify({ ...figures, firstvisit: first }));
 } finally {
   await browser.close();
   server.kill();

@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const bool erase = key == keys.erase || key == '\b' || key == '\x7f';
       const bool sure = iscontrol(key) && key != '\x1b';
       if (erase && !before.empty() && (sure || after != before))
-        check(guts::columns(shown) + 1 == guts::columns(shownbefore),
+        check(guts::characters(shown) + 1 == guts::characters(shownbefore),
               "an erase took more or less than one character");
     }
     check(after.size() <= guts::lineeditor::longest, "the line outgrew the longest");

@@ -45,13 +45,13 @@ void checktext(std::string_view text) {
   const std::string shown = guts::printable(text);
   check(isprintabletext(shown), "printable let a control or a broken character through");
   check(guts::printable(shown) == shown, "printable changed printable text");
-  check(guts::columns(shown) <= text.size(), "more characters shown than bytes");
-  check(guts::cells(shown) <= 2 * guts::columns(shown), "a character wider than two cells");
+  check(guts::characters(shown) <= text.size(), "more characters shown than bytes");
+  check(guts::cells(shown) <= 2 * guts::characters(shown), "a character wider than two cells");
   if (text.empty()) return;
   const std::size_t last = guts::lastcharacter(text);
   check(last >= 1 && last <= 4 && last <= text.size(), "the last character's length");
   const std::string rest = guts::printable(text.substr(0, text.size() - last));
-  check(shown.starts_with(rest) && guts::columns(rest) + 1 == guts::columns(shown),
+  check(shown.starts_with(rest) && guts::characters(rest) + 1 == guts::characters(shown),
         "the last character is not one character as shown");
 }
 
@@ -63,16 +63,16 @@ void checkname(std::string_view name, std::int32_t money) {
   check(guts::nameof(h) == kept, "the name is not kept as typed");
   const std::string whole = guts::shownname(h);
   check(whole == guts::printable(kept), "the name is not shown as printable text");
-  const std::string line = guts::namelinetext(h);
+  const std::string line = guts::namelinetext(guts::wideplaces, h);
   const std::string tail = "  $" + std::to_string(money);
   check(line.ends_with(tail), "the name line does not end in its money");
   const std::string_view cut = std::string_view(line).substr(0, line.size() - tail.size());
   check(isprintabletext(line), "the name line is not printable text");
-  check(guts::columns(line) <= guts::namelineend, "the name line runs past column 23");
+  check(guts::characters(line) <= guts::wideplaces.nameend, "the name line runs past column 23");
   check(std::string_view(whole).starts_with(cut), "the name line's name is not its start");
-  check(cut.size() == whole.size() || guts::columns(line) + 1 > guts::namelineend,
+  check(cut.size() == whole.size() || guts::characters(line) + 1 > guts::wideplaces.nameend,
         "the name is cut shorter than its line allows");
-  const std::string summary = guts::farewell(h, 1, 0);
+  const std::string summary = guts::summary(h, 1, 0);
   check(summary.starts_with(whole + " leaves the table with " + guts::dollars(money) + " after "),
         "the summary's name and money");
   check(isprintabletext(summary), "the summary line is not printable text");

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Serves a folder over HTTP as a static host does: each file as it is, or
 compressed with gzip for a client that accepts it (Content-Encoding: gzip,
-and Vary: Accept-Encoding so that caches keep both). Used by scripts/web.
+and Vary: Accept-Encoding so that caches keep both), each with its ETag and
+Last-Modified, and 304 Not Modified for a request that has it already
+(If-None-Match, else If-Modified-Since), so that a file is sent once to a
+browser that keeps it. Used by scripts/web.
 
     serve.py [--host ADDRESS] [--port N] FOLDER
 
@@ -10,6 +13,7 @@ ADDRESS is 127.0.0.1 by default, so that only this machine can play; 0.0.0.0
 that says where the site is served comes once the socket is bound.
 """
 import argparse
+import email.utils
 import functools
 import gzip
 import http.server
@@ -38,6 +42,28 @@ def accepts_gzip(header):
     return False
 
 
+def etag(stat, packed):
+    """The file's version as the server tells it: its size and time, and
+    whether gzip packed it (the two encodings are different bodies)."""
+    return f'"{stat.st_size:x}-{stat.st_mtime_ns:x}{"-gzip" if packed else ""}"'
+
+
+def unchanged(headers, tag, mtime):
+    """Whether a conditional request already has this version: If-None-Match
+    names its ETag (or *), or, without that, If-Modified-Since is not older
+    than the file (to the second, as HTTP dates go)."""
+    match = headers.get('If-None-Match')
+    if match is not None:
+        return match.strip() == '*' or tag in [t.strip().removeprefix('W/') for t in match.split(',')]
+    since = headers.get('If-Modified-Since')
+    if since is None:
+        return False
+    try:
+        return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
+    except (TypeError, ValueError, OverflowError):
+        return False
+
+
 class handler(http.server.SimpleHTTPRequestHandler):
     # The compressed files by path, kept while the file is unchanged.
     packed = {}
@@ -46,13 +72,20 @@ class handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
             path = os.path.join(path, 'index.html')
-        if os.path.splitext(path)[1] not in compressible or not os.path.isfile(path):
-            return super().send_head()
-        if not accepts_gzip(self.headers.get('Accept-Encoding')):
-            # The plain file, saying that another encoding would differ.
-            self.vary = True
+        if not os.path.isfile(path):
             return super().send_head()
         stat = os.stat(path)
+        gzipped = os.path.splitext(path)[1] in compressible and accepts_gzip(self.headers.get('Accept-Encoding'))
+        self.vary = os.path.splitext(path)[1] in compressible
+        self.tag = etag(stat, gzipped)
+        if unchanged(self.headers, self.tag, stat.st_mtime):
+            self.send_response(304)
+            self.send_header('Last-Modified', self.date_time_string(stat.st_mtime))
+            self.end_headers()
+            return None
+        if not gzipped:
+            # The plain file, saying that another encoding would differ.
+            return super().send_head()
         key = (path, stat.st_mtime_ns, stat.st_size)
         body = self.packed.get(path, (None, None))
         if body[0] != key:
@@ -64,11 +97,15 @@ class handler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Content-Encoding', 'gzip')
         self.send_header('Content-Length', str(len(body[1])))
         self.send_header('Last-Modified', self.date_time_string(stat.st_mtime))
-        self.send_header('Vary', 'Accept-Encoding')
         self.end_headers()
         return io.BytesIO(body[1])
 
     def end_headers(self):
+        # Every answer for a file says its version, and whether another
+        # encoding would differ.
+        if getattr(self, 'tag', None):
+            self.send_header('ETag', self.tag)
+            self.tag = None
         if getattr(self, 'vary', False):
             self.send_header('Vary', 'Accept-Encoding')
             self.vary = False

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "app/keeping.h"
 #include "app/options.h"
@@ -11,6 +13,7 @@
 #include "round/round.h"
 #include "state/game.h"
 #include "table/display.h"
+#include "table/layouts.h"
 
 // The web edition: the page's address asks for a deal, fast pauses, glyphs
 // and the odds as the options do, read by the same rules; a value they
@@ -24,6 +27,21 @@ namespace {
 void playing(const guts::settings& game) {
   guts::page::playing(*game.deal, guts::glyphtable[static_cast<std::size_t>(game.glyphs)].name,
                       game.fast);
+}
+
+// The page's windows, one for each layout of the table, in the order a
+// window prefers them: each layout's least window with rows below it for the
+// end of any game, so that nothing scrolls off the table then: at 80 columns
+// one (the console's 80x25), narrower three, where the closing line of the
+// longest game (113 bytes) is broken onto rows of its own. The page takes
+// the one whose text comes out larger.
+std::vector<guts::tty::size> pagewindows() {
+  std::vector<guts::tty::size> sizes;
+  for (const guts::places* p : guts::layouts) {
+    const std::int16_t below = p->columns >= 80 ? 1 : 3;
+    sizes.push_back({p->columns, static_cast<std::int16_t>(p->rows + below)});
+  }
+  return sizes;
 }
 
 constexpr guts::keeper keeping = {guts::page::keptgame, guts::page::keep, guts::page::setaside,
@@ -40,10 +58,12 @@ int main() {
     guts::page::refused(address.problem);
     return guts::usagestatus;
   }
-  address.game.narration = guts::page::narrate;
+  address.game.listener = guts::page::narrate;
+  guts::page::windows(pagewindows());
   guts::tty::begin();
   const int status = guts::playkept(address, keeping, guts::calendartime);
   guts::tty::end();
+  if (const std::string_view name = guts::player[1].named(); !name.empty()) guts::page::named(name);
   if (guts::roundnumber() > 0) {
     guts::page::finished(guts::roundnumber(),
                          std::int64_t{guts::player[1].money} - guts::rules::startingmoney);

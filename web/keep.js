@@ -20,7 +20,7 @@ const keep = (() => {
   };
   let refused = false;
   const refuse = () => {
-    if (!refused) say('This browser does not let the page keep the game: a reload starts a new one.');
+    if (!refused) say(words.refused);
     refused = true;
   };
 
@@ -50,18 +50,28 @@ const keep = (() => {
   const remove = (key) => use((s) => s.removeItem(key));
 
   // The lock that makes this tab the one that plays the kept game, held
-  // until the page goes; a browser without locks has only this tab.
+  // until the page goes; without locks, or where asking fails, every tab
+  // plays as the only one. A tab that does not get it at once waits for it
+  // in the lock's queue, and keeps its own game from the moment the other
+  // tab lets it go.
+  const forever = () => new Promise(() => {});
+  let only = true;
   const ours = new Promise((resolve) => {
     if (!navigator.locks) return resolve(true);
     navigator.locks.request(gamekey, { ifAvailable: true }, (lock) => {
       resolve(lock !== null);
-      return lock && new Promise(() => {});
+      return lock && forever();
     }).catch(() => resolve(true));
   });
-  let only = true;
   const ready = ours.then((held) => {
     only = held;
-    if (!held) say('The page is open in another tab: this tab\'s game is not kept while it is.');
+    if (held) return;
+    say(words.othertab);
+    navigator.locks.request(gamekey, () => {
+      only = true;
+      say(words.tabclosed);
+      return forever();
+    }).catch(() => {});
   });
 
   // The records: games finished, rounds played, the best and the worst
@@ -74,11 +84,8 @@ const keep = (() => {
     } catch { /* none, or not the page's */ }
     return null;
   };
-  const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
   const showrecords = (r) => {
-    element('tally').textContent = `In this browser: ${r.games} ${r.games === 1 ? 'game' : 'games'}`
-      + ` finished, ${r.rounds} ${r.rounds === 1 ? 'round' : 'rounds'} played;`
-      + ` best finish ${signed(r.best)}, worst ${signed(r.worst)}.`;
+    element('tally').textContent = words.records(r);
     records.hidden = false;
   };
   // Forgetting asks once more; then the focus goes to Play again, the
@@ -123,7 +130,7 @@ const keep = (() => {
         if (text !== null) write(asidekey, text);
         remove(gamekey);
         mine = false;
-        say('The game kept in this browser cannot be read: it is set aside, and a new game begins.');
+        say(words.unreadable);
       },
       forget() {
         if (only) remove(gamekey);

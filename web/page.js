@@ -22,11 +22,13 @@
     brightYellow: '#ffff55', brightBlue: '#6262ff', brightMagenta: '#ff55ff',
     brightCyan: '#55ffff', brightWhite: '#ffffff',
   };
-  const widest = 16; // the font's size where the screen has room
+  const first = 16; // the font's size before the page is fitted
+  const readable = 16; // a text size that reads as a page's does
+
 
   const term = new Terminal({
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
-    fontSize: widest,
+    fontSize: first,
     cols: 80,
     rows: 25,
     theme: classic,
@@ -46,6 +48,9 @@
   const log = element('log');
   const keys = element('keys');
   const naming = element('naming');
+  const namefield = element('name');
+  const enter = element('enter');
+  const answers = [...keys.querySelectorAll('button[data-answer]')];
   const encoder = new TextEncoder();
   const touch = window.matchMedia('(pointer: coarse)');
   // The switch for the pace: the game's own at its start, turned by the
@@ -63,17 +68,18 @@
   const cp437 = (bytes) => Array.from(bytes,
     (b) => (b >= 0x80 ? upper437[b - 0x80] : suits437[b] ?? String.fromCharCode(b))).join('');
 
-  // The emulator's windows, one for each layout of the game's table: the
-  // console's 80x25, and the compact table's 40 columns, with three rows
-  // below its twenty for the closing line of any game, so that nothing
-  // scrolls off the table at the end.
-  const windows = [{ columns: 80, rows: 25 }, { columns: 40, rows: 23 }];
+  // The emulator's windows, one for each layout of the game's table, as
+  // the game tells them (Module.page.windows) when it starts: these, today's,
+  // until it has.
+  let windows = [{ columns: 80, rows: 25 }, { columns: 40, rows: 23 }];
   let waits = ''; // what the game waits for: 'key', 'word' (the name) or nothing
   let resized = () => {}; // wakes the game in play to redraw its table
 
-  // The room the terminal's screen has: the page's width, less the keys'
-  // column where they stand beside the table (a phone held sideways), where
-  // the height is the viewport's too.
+  // The room the terminal's screen has in the layout viewport (which a
+  // phone's keyboard does not change): the page's width, less the keys'
+  // column where they stand beside the table (a phone held sideways); the
+  // page's height, less the title above the terminal and the keys below it
+  // where they show (the deal, the pace and the rules may be scrolled to).
   function room() {
     const page = document.documentElement;
     const around = (element, ...sides) => {
@@ -83,33 +89,40 @@
     const main = document.querySelector('main');
     const frame = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'];
     const upright = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'];
+    const margins = ['marginTop', 'marginBottom'];
     let width = page.clientWidth - around(main, 'paddingLeft', 'paddingRight') - around(terminal, ...frame);
-    let height = Infinity;
+    let height = page.clientHeight - around(main, ...margins, ...upright) - around(terminal, ...upright);
     if (getComputedStyle(game).display === 'contents') {
       width -= document.querySelector('h1').offsetWidth + around(main, 'columnGap');
-      height = page.clientHeight - around(main, 'marginTop', 'marginBottom', ...upright)
-        - around(terminal, ...upright);
+    } else {
+      const h1 = document.querySelector('h1');
+      height -= h1.offsetHeight + around(h1, ...margins);
+      if (getComputedStyle(keys).display !== 'none') height -= keys.offsetHeight + around(keys, ...margins);
     }
     return { width, height };
   }
 
-  // The window and the text's size: of the two windows, the one whose text
-  // is the larger where its cells fit the room (the console's where both
-  // are as large, as on a desktop), at that size. Chosen before the page's
-  // first paint, when the game opens, and when the screen turns or changes
-  // its width; never during a game's rounds, so that nothing the game writes
-  // changes it. A game in play is woken to draw its table in the new window.
+  // The window and the text's size: of the game's windows, the first (the
+  // console's first) whose text reads at 16 px or more, else the one whose
+  // text is the larger, at the largest size whose cells fit the room, the
+  // table's width or height, whichever binds. Chosen before the page's
+  // first paint, when the game opens, and whenever the viewport changes;
+  // nothing the game writes changes it. A game in play is woken to draw its
+  // table in a new window.
   function fit() {
     const screen = terminal.querySelector('.xterm-screen');
     const space = room();
-    term.options.fontSize = widest;
-    const cell = { width: screen.offsetWidth / term.cols, height: screen.offsetHeight / term.rows };
-    const fontfor = (w) => Math.min(widest, Math.floor(10 * widest * Math.min(
-      space.width / (w.columns * cell.width), space.height / (w.rows * cell.height))) / 10);
-    const chosen = windows.reduce((best, w) => (fontfor(w) > fontfor(best) ? w : best));
+    // A cell's size for each px of the font, measured at one size, so that
+    // the same room always gets the same size.
+    term.options.fontSize = first;
+    const cell = { width: screen.offsetWidth / term.cols / first, height: screen.offsetHeight / term.rows / first };
+    const fontfor = (w) => Math.floor(10 * Math.min(
+      space.width / (w.columns * cell.width), space.height / (w.rows * cell.height))) / 10;
+    const chosen = windows.find((w) => fontfor(w) >= readable)
+      ?? windows.reduce((best, w) => (fontfor(w) > fontfor(best) ? w : best));
     const changed = chosen.columns !== term.cols || chosen.rows !== term.rows;
     if (changed) term.resize(chosen.columns, chosen.rows);
-    let size = fontfor(chosen);
+    let size = Math.max(1, fontfor(chosen));
     term.options.fontSize = size;
     // The cells are whole device pixels: shrink on until they fit.
     const fits = () => screen.offsetWidth <= space.width && screen.offsetHeight <= space.height;
@@ -120,6 +133,13 @@
     measureglyphs();
     keepinview();
     if (changed) resized();
+  }
+
+  // Fitted again at the next frame after the viewport changes, once for
+  // all that change it together.
+  let refit = 0;
+  function fitsoon() {
+    if (!refit) refit = requestAnimationFrame(() => { refit = 0; fit(); });
   }
 
   // The emulator's renderer measures each glyph's width, plain and bold, the
@@ -155,46 +175,107 @@
     probe.remove();
   }
 
-  // What the game waits for, as it tells: on a touch screen the name is
-  // explained in place of the y and n keys, which do not answer it, and
-  // once it is read the phone's keyboard goes down, out of the keys' way.
-  // Only the name is typed into the emulator's hidden textarea: otherwise
+  // What the game waits for, as it tells. On a touch screen the name is
+  // typed in the page's own field, a real one that a phone's keyboard
+  // composes into, and a question of one key is answered by one tap on its
+  // answer; while nothing waits the keys show they count for nothing. Only
+  // a desktop's name is typed into the emulator's hidden textarea: otherwise
   // it is read-only, so that no phone's keyboard comes up for it and its
   // caret does not blink, the page drawn again twice a second for nothing
   // (the emulator draws its own cursor; the keyboard's keys still reach it).
+  let question = ''; // the last line the game told: the question it asks
+  let lastname = ''; // the name the last game was played under
+  let prefilled = false; // this game's name prompt has been given it
+  let namesent = false; // the field was sent before the game asked
   function waitfor(wanted) {
-    const named = waits === 'word';
+    if (wanted) keepoffline();
+    const waswaiting = waits;
     waits = wanted;
-    const asking = wanted === 'word';
-    term.textarea.readOnly = !asking;
-    naming.hidden = !asking;
-    for (const button of keys.querySelectorAll('[data-keys="y"], [data-keys="n"]')) button.hidden = asking;
-    if (named && !asking && touch.matches && document.activeElement === term.textarea) term.blur();
-    if (asking) keepinview();
+    term.textarea.readOnly = !(wanted === 'word' && !touch.matches);
+    if (wanted === 'key') {
+      nameanswers(words.answers.get(question) ?? ['yes', 'no']);
+      namesent = false;
+    }
+    // The name's keys until it is read, then the answers'.
+    if (wanted) showkeys(wanted === 'word' ? 'naming' : 'answers');
+    else if (waswaiting === 'word') showkeys('answers');
+    for (const key of [...answers, enter]) key.setAttribute('aria-disabled', String(!wanted));
+    if (wanted === 'word') {
+      if (lastname && !prefilled) {
+        namefield.value = lastname;
+        playing?.(lastname); // in the terminal's field too, for a keyboard's Enter
+      }
+      prefilled = true;
+      if (namesent) sendname();
+    }
+    if (wanted !== 'word' && document.activeElement === namefield) namefield.blur();
+    if (wanted === 'word') keepinview();
   }
 
-  // Where the phone's keyboard covers part of the page: while the name is
-  // typed its row stays in what is left of the page, else the keys under the
-  // terminal are scrolled into it. The keyboard is up only while the
-  // terminal has the focus; a page zoomed by the user's fingers is left as
-  // it is.
-  function keepinview() {
-    const seen = window.visualViewport;
-    if (!seen || document.activeElement !== term.textarea) return;
-    if (seen.scale > 1 || seen.height >= window.innerHeight - 1) return;
-    if (waits === 'word') {
-      const rows = terminal.querySelectorAll('.xterm-rows > div');
-      const row = rows[term.buffer.active.cursorY] ?? terminal;
-      const { top, bottom } = row.getBoundingClientRect();
-      const above = top - seen.offsetTop;
-      const below = bottom - seen.offsetTop - seen.height;
-      if (above < 0) window.scrollBy(0, above);
-      else if (below > 0) window.scrollBy(0, below);
+  // The service worker that keeps the page's files for offline play, made
+  // once the game has first asked: by then the browser has every file the
+  // page loads in its cache, and the worker's install takes them from there
+  // (sw.js), so that a first visit downloads the site once.
+  let offline = false;
+  function keepoffline() {
+    if (offline || !('serviceWorker' in navigator)) return;
+    offline = true;
+    navigator.serviceWorker.register('sw.js')
+      .catch((e) => console.warn('the page will not play offline:', e.message));
+  }
+
+  // The answers' keys named by what they do.
+  function nameanswers(pair) {
+    for (const [i, key] of answers.entries()) key.querySelector('span').textContent = pair[i];
+  }
+
+  // The keys under the terminal: the name's field and Enter, or the two
+  // answers of a question of one key.
+  function showkeys(which) {
+    naming.hidden = which !== 'naming';
+    enter.hidden = which !== 'naming';
+    for (const key of answers) key.hidden = which !== 'answers';
+  }
+
+  // The name in the field goes to the game, the text a phone's keyboard
+  // composes taken as it stands (the field's value holds it), as the line a
+  // user types: what the terminal's field held taken back first. Keys that
+  // would edit the line are not part of a name. Sent when the game asks,
+  // where the field is used before.
+  function sendname() {
+    const name = namefield.value.replace(/[\x00-\x1f\x7f]/g, '').trim();
+    if (!name) {
+      namefield.focus();
       return;
     }
-    const shown = keys.offsetHeight ? keys : terminal;
-    const bottom = shown.getBoundingClientRect().bottom - seen.offsetTop;
-    if (bottom > seen.height) window.scrollBy(0, bottom - seen.height);
+    if (waits !== 'word') {
+      namesent = true;
+      return;
+    }
+    namesent = false;
+    namefield.blur(); // the composition ends, the phone's keyboard goes down
+    playing?.('\x15' + name + '\r');
+  }
+
+  // Where the phone's keyboard covers part of the page: the name's field,
+  // or the terminal's field on a desktop's touch screen, stays in what is
+  // left of the page, else the keys under the terminal are scrolled into
+  // it. A page zoomed by the user's fingers is left as it is.
+  function keepinview() {
+    const seen = window.visualViewport;
+    const typing = document.activeElement;
+    if (!seen || (typing !== term.textarea && typing !== namefield)) return;
+    if (seen.scale > 1 || seen.height >= window.innerHeight - 1) return;
+    let shown = keys.offsetHeight ? keys : terminal;
+    if (waits === 'word' && typing === term.textarea) {
+      const rows = terminal.querySelectorAll('.xterm-rows > div');
+      shown = rows[term.buffer.active.cursorY] ?? terminal;
+    }
+    const { top, bottom } = shown.getBoundingClientRect();
+    const above = top - seen.offsetTop;
+    const below = bottom - seen.offsetTop - seen.height;
+    if (below > 0) window.scrollBy(0, Math.min(below, Math.max(0, above)));
+    else if (above < 0) window.scrollBy(0, above);
   }
 
   // What a key pressed elsewhere on the page types into the game, as the
@@ -254,76 +335,50 @@
 
   // The game being played: its way of taking keys; null between games.
   let playing = null;
-  // A tap on a key under the terminal: only while a question waits, and y
-  // or n only for a question of one key, standing for the field's one key:
-  // a second tap replaces the first (Ctrl-U takes the line back).
+  // A tap on an answer: only while a question of one key waits, the key and
+  // Enter at once, in place of anything typed in its field (Ctrl-U).
   function tapped(key) {
-    if (!playing || !waits) return;
-    if (key === 'y' || key === 'n') {
-      if (waits === 'key') playing('\x15' + key);
-    } else {
-      playing(key);
-    }
+    if (playing && waits === 'key') playing('\x15' + key + '\r');
   }
 
-  // One game: a fresh instance of the module with its own key queue.
-  function play() {
-    over.hidden = true;
-    share.hidden = true;
-    keys.hidden = false;
-    waitfor('');
-    term.reset();
-    log.replaceChildren();
-    // Keys wait here, as in a terminal, until the game reads them.
+  // Keys wait here, as in a terminal, until the game reads them. The game's
+  // pause, and its wait for keys, end early when the window changes (wake):
+  // the wait with no keys (null), the pause with the milliseconds left.
+  function keyqueue() {
     let queue = new Uint8Array(0);
     let waiting = null; // the game's wait for keys: its room and its answer
     let sleeping = null; // the game's pause: what ends it early
-    let decode = (bytes) => bytes; // the emulator takes UTF-8 as it is
     // Up to room of the keys waiting, which are taken.
     const take = (room) => {
       const taken = queue.slice(0, room);
       queue = queue.slice(taken.length);
       return taken;
     };
-    const type = (data) => {
-      const bytes = encoder.encode(data);
-      if (!bytes.length) return; // a read that gets nothing is the end of input
-      const more = new Uint8Array(queue.length + bytes.length);
-      more.set(queue);
-      more.set(bytes, queue.length);
-      queue = more;
-      if (waiting) {
-        const { room, resolve } = waiting;
-        waiting = null;
-        resolve(take(room));
-      }
-    };
-    playing = type;
-    // A new window: the game's wait for keys or its pause ends (null for no
-    // keys), so that it draws its table in the new window at once.
-    resized = () => {
-      if (playing !== type) return;
-      if (waiting) {
-        const { resolve } = waiting;
-        waiting = null;
-        resolve(null);
-      }
-      sleeping?.();
-    };
-    const onkeys = term.onData((data) => { if (playing === type) type(data); });
-    const page = {
-      open() {
-        fit();
-        term.focus();
+    return {
+      type(data) {
+        const bytes = encoder.encode(data);
+        if (!bytes.length) return; // a read that gets nothing is the end of input
+        const more = new Uint8Array(queue.length + bytes.length);
+        more.set(queue);
+        more.set(bytes, queue.length);
+        queue = more;
+        if (waiting) {
+          const { room, resolve } = waiting;
+          waiting = null;
+          resolve(take(room));
+        }
       },
-      columns() { return term.cols; },
-      rows() { return term.rows; },
-      show(bytes) { term.write(decode(bytes)); },
-      readkeys(room) {
+      // False when waitms milliseconds pass with no key (-1: no limit).
+      readkeys(room, waitms) {
         if (queue.length) return Promise.resolve(take(room));
-        return new Promise((resolve) => { waiting = { room, resolve }; });
+        return new Promise((resolve) => {
+          const timer = waitms >= 0 ? setTimeout(() => {
+            waiting = null;
+            resolve(false);
+          }, waitms) : null;
+          waiting = { room, resolve: (keys) => { clearTimeout(timer); resolve(keys); } };
+        });
       },
-      // The milliseconds left when the window changes: none once they have passed.
       sleep(milliseconds) {
         return new Promise((resolve) => {
           const until = performance.now() + milliseconds;
@@ -338,6 +393,76 @@
           };
         });
       },
+      wake() {
+        if (waiting) {
+          const { resolve } = waiting;
+          waiting = null;
+          resolve(null);
+        }
+        sleeping?.();
+      },
+    };
+  }
+
+  // The deal played, under the terminal and in the link to play it again;
+  // an address that asks for another deal (a kept game resumed from it) is
+  // made to say the deal played, so that the two never disagree.
+  function showdeal(deal) {
+    const address = new URLSearchParams(location.search);
+    if (address.has('deal') && address.get('deal') !== String(deal)) {
+      address.set('deal', deal);
+      history.replaceState(null, '', '?' + address);
+    }
+    const again = new URLSearchParams(location.search);
+    again.set('deal', deal);
+    element('number').textContent = deal;
+    element('replay').href = '?' + again;
+    element('deal').hidden = false;
+    dealt = deal;
+  }
+
+  // The page at a game's start: the terminal empty, its keys back.
+  function beginning() {
+    over.hidden = true;
+    share.hidden = true;
+    keys.hidden = false;
+    showkeys('naming');
+    nameanswers(words.answers.values().next().value);
+    prefilled = false;
+    namesent = false;
+    question = '';
+    waitfor('');
+    term.reset();
+    log.replaceChildren();
+  }
+
+  // One game: a fresh instance of the module with its own key queue, and
+  // the page it is made with (Module.page: every method the game calls is
+  // here or in web/keep.js, as src/platform/web/page.h declares them).
+  function play() {
+    beginning();
+    const queue = keyqueue();
+    const type = (data) => queue.type(data);
+    const ours = () => playing === type;
+    playing = type;
+    resized = () => { if (ours()) queue.wake(); };
+    const onkeys = term.onData((data) => { if (ours()) type(data); });
+    let decode = (bytes) => bytes; // the emulator takes UTF-8 as it is
+    const page = {
+      open() {
+        fit();
+        term.focus();
+      },
+      windows(sizes) {
+        const told = [];
+        for (let i = 0; i + 1 < sizes.length; i += 2) told.push({ columns: sizes[i], rows: sizes[i + 1] });
+        if (told.length) windows = told;
+      },
+      columns() { return term.cols; },
+      rows() { return term.rows; },
+      show(bytes) { term.write(decode(bytes)); },
+      readkeys: queue.readkeys,
+      sleep: queue.sleep,
       asked(name) {
         if (name === 'fast' && pacechosen !== null) return pacechosen;
         return new URLSearchParams(location.search).get(name);
@@ -346,12 +471,7 @@
       playing(deal, glyphs, hurried) {
         fast.checked = hurried;
         decode = glyphs === 'cp437' ? cp437 : (bytes) => bytes;
-        const again = new URLSearchParams(location.search);
-        again.set('deal', deal);
-        element('number').textContent = deal;
-        element('replay').href = '?' + again;
-        element('deal').hidden = false;
-        dealt = deal;
+        showdeal(deal);
       },
       refused(problem) {
         playing = null;
@@ -361,15 +481,17 @@
         element('clock').href = location.pathname;
         element('refused').hidden = false;
       },
-      waiting(wanted) { if (playing === type) waitfor(wanted); },
+      waiting(wanted) { if (ours()) waitfor(wanted); },
       weigh: weighinworker,
       narrate(text) {
+        question = text;
         const line = document.createElement('p');
         line.textContent = text;
         log.append(line);
         // The log keeps the latest lines: a long game is not kept whole.
         while (log.childElementCount > 200) log.firstElementChild.remove();
       },
+      named(name) { lastname = name; },
       ended() {
         playing = null;
         waitfor('');
@@ -387,54 +509,59 @@
     createGuts({ page, print: console.log, printErr: console.error });
   }
 
-  for (const button of keys.querySelectorAll('button[data-keys]')) {
-    button.addEventListener('click', () => tapped(button.dataset.keys));
-  }
+  for (const button of answers) button.addEventListener('click', () => tapped(button.dataset.answer));
+  naming.addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (event.submitter === enter && enter.getAttribute('aria-disabled') === 'true') return;
+    sendname();
+  });
 
   // A key pressed while the focus is elsewhere on the page goes to the game,
   // and the focus back to the terminal; Enter and the space bar still press
-  // the button or follow the link they are on, and Tab moves on.
+  // the button, follow the link or turn the switch they are on, a field
+  // keeps what is typed in it, and Tab moves on.
   document.addEventListener('keydown', (event) => {
     if (!playing || event.defaultPrevented || event.isComposing) return;
-    if (terminal.contains(event.target)) return; // the emulator's own
-    if (event.target.closest?.('a, button') && (event.key === 'Enter' || event.key === ' ')) return;
+    if (terminal.contains(event.target) || event.target === namefield) return;
+    if (event.target.closest?.('a, button, input') && (event.key === 'Enter' || event.key === ' ')) return;
     const data = typed(event);
     if (data === null) return;
     event.preventDefault();
     term.focus();
     playing(data);
   });
+  // Enter turns the switch as the space bar does.
+  fast.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing) return;
+    event.preventDefault();
+    fast.click();
+  });
 
-  // The name typed on a phone: a tap on the table or on the line that says
-  // so brings the phone's keyboard up. Only then: on a touch screen a tap on
-  // the table at any other time gives the terminal no focus, so that the
-  // keyboard stays down, off the keys.
-  naming.addEventListener('click', () => term.focus());
-  terminal.addEventListener('click', () => { if (waits === 'word') term.focus(); });
+  // On a touch screen a tap on the table gives the terminal no focus, so
+  // that the phone's keyboard stays down, off the keys; while the name is
+  // asked it brings the keyboard up for the name's field.
+  terminal.addEventListener('click', () => {
+    if (waits !== 'word') return;
+    if (touch.matches) namefield.focus();
+    else term.focus();
+  });
   terminal.addEventListener('mousedown', (event) => {
-    if (!touch.matches || waits === 'word') return;
+    if (!touch.matches) return;
     event.preventDefault();
     event.stopPropagation();
   }, { capture: true });
 
-  // The screen turned or its width changed: the size chosen again. A
-  // keyboard that changes the height alone changes nothing.
-  let screenwidth = window.innerWidth;
-  let upright = window.innerHeight >= window.innerWidth;
-  window.addEventListener('resize', () => {
-    const nowupright = window.innerHeight >= window.innerWidth;
-    if (window.innerWidth === screenwidth && nowupright === upright) return;
-    screenwidth = window.innerWidth;
-    upright = nowupright;
-    fit();
+  // The screen turned, the window resized, a toolbar shown or gone: the
+  // size chosen again. A phone's keyboard changes only the visual viewport,
+  // which keeps the field in view.
+  window.addEventListener('resize', fitsoon);
+  window.visualViewport?.addEventListener('resize', () => {
+    fitsoon();
+    keepinview();
   });
-  window.visualViewport?.addEventListener('resize', keepinview);
+  namefield.addEventListener('focus', () => requestAnimationFrame(keepinview));
   again.addEventListener('click', () => another(true));
   element('fresh').addEventListener('click', () => another(false));
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js')
-      .catch((e) => console.warn('the page will not play offline:', e.message));
-  }
   fit(); // before the page is first drawn, so that nothing moves once it is
   keep.ready.then(play);
 })();

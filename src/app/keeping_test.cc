@@ -1,12 +1,17 @@
+// The kept game's flow as the page plays it, with a keeper in memory in
+// place of the page's storage: the offer and its answers, a text that cannot
+// be read, an address that names a deal, the kept glyphs and pace.
 #include "app/keeping.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/pause.h"
 #include "round/round.h"
 #include "state/game.h"
 #include "state/kept.h"
@@ -221,6 +226,28 @@ TEST_F(Keeping, AKeptGamesGlyphsAndPaceComeBackUnlessTheAddressNamesItsOwn) {
   EXPECT_EQ(kept_.told.back().glyphs, glyphset::cp437);
   EXPECT_FALSE(kept_.told.back().fast);
   EXPECT_EQ(keptnow().glyphs, glyphset::cp437);
+}
+
+// The page's switch turned during a game, here at the first pause after the
+// first round was kept: the pace each later round keeps is the switch's,
+// not the one the game started with.
+std::optional<bool> keptbefore;
+void switchafterfirstround(milliseconds length) {
+  testing::markpause(length);
+  if (keptbefore || !kept_.text) return;
+  keptbefore = decode(*kept_.text)->fast;
+  hurry(true);
+}
+
+TEST_F(Keeping, ThePaceKeptEachRoundFollowsTheSwitch) {
+  keptbefore.reset();
+  setsleeper(switchafterfirstround);
+  play(std::nullopt, "Bob\ny\ny\ny\nn\n");
+  hurry(false);
+  ASSERT_TRUE(keptbefore);
+  EXPECT_FALSE(*keptbefore);
+  EXPECT_EQ(keptnow().rounds, 2);
+  EXPECT_TRUE(keptnow().fast);
 }
 
 }  // namespace

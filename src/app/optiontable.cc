@@ -1,12 +1,13 @@
 #include "app/optiontable.h"
 
+#include "table/words.h"
 #include "terminal/printable.h"
 
 namespace guts {
 
 std::optional<std::string> readbackground(settings& game, std::string_view value) {
   const std::optional<backdrop> back = backdropnamed(value);
-  if (!back) return "unknown background '" + printable(value) + "': black or terminal";
+  if (!back) return problem::background(printable(value));
   game.background = *back;
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/optiontable.h"
+#include "table/words.h"
 #include "terminal/printable.h"
 
 namespace guts {
@@ -26,7 +27,7 @@ std::optional<bool> switchof(std::string_view text) {
 std::optional<std::string> readvalue(const choice& c, const std::string& text, settings& game) {
   if (c.does == effect::value) return c.read(game, text);
   const std::optional<bool> on = switchof(text);
-  if (!on) return std::string(c.name) + " must be 1 or 0, not '" + printable(text) + "'";
+  if (!on) return problem::flag(c.name, printable(text));
   game.*(c.flag) = *on;
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "cards/rules.h"
 #include "platform/pause.h"
 #include "table/narration.h"
+#include "table/words.h"
 #include "terminal/anscolor.h"
 #include "terminal/printable.h"
 
@@ -20,21 +21,20 @@ std::optional<std::int16_t> dealof(std::string_view text) {
 }
 
 std::string dealproblem(std::string_view text) {
-  return "the deal must be a number from 0 to " + std::to_string(rules::startingplaces - 1) +
-         ", not '" + printable(text) + "'";
+  return problem::deal(rules::startingplaces - 1, printable(text));
 }
 
 std::string glyphsproblem(std::string_view text) {
-  return "unknown glyph set '" + printable(text) + "': unicode, ascii or cp437";
+  return problem::glyphs(printable(text));
 }
 
 session::session(const settings& game)
     : glyphs_(currentglyphs()),
       colours_(usecolours({game.colour, game.background})),
       views_(showviews({!game.plain,
-                        game.narration ? game.narration
-                        : game.plain   ? sayline
-                                       : nullptr,
+                        game.listener ? game.listener
+                        : game.plain  ? sayline
+                                      : nullptr,
                         game.utf8})),
       fast_(hurry(game.fast)) {
   useglyphs(game.glyphs);

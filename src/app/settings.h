@@ -11,7 +11,7 @@
 
 #include "platform/glyphs.h"
 #include "state/kept.h"
-#include "table/display.h"
+#include "table/view.h"
 #include "terminal/anscolor.h"
 
 namespace guts {
@@ -42,7 +42,7 @@ struct settings {
   bool odds = false;
   // Where the game is told in words beside the table as well (or in place
   // of standard output when plain); none by default.
-  narrator narration = nullptr;
+  narrator listener = nullptr;
   // A game kept that goes on, in place of a new one at the name prompt.
   std::optional<kept> resumed;
 };

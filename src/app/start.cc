@@ -9,16 +9,10 @@
 #include "platform/console.h"
 #include "round/round.h"
 #include "state/game.h"
-#include "table/display.h"
 #include "table/view.h"
+#include "table/words.h"
 
 namespace guts {
-namespace {
-
-// The computer players, seats 2 to 5.
-constexpr std::array<std::string_view, 4> computernames = {"Sam", "Fred", "Joe", "Englebert"};
-
-}  // namespace
 
 std::time_t calendartime() {
   return std::time(nullptr);
@@ -64,9 +58,9 @@ int start(timesource clock, const settings& game) {
   } else if (!newgame(deal)) {
     return 0;
   }
-  for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s - 2]);
+  for (std::int16_t s = 2; s <= players; ++s) player[s].rename(computernames[s]);
   const std::int32_t rounds = playguts(game.resumed ? game.resumed->rounds : 0, {game.odds});
-  audience().leaves(farewell(player[1], rounds, deal));
+  audience().leaves(summary(player[1], rounds, deal));
   return 0;
 }
 

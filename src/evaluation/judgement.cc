@@ -14,7 +14,7 @@ bool foldingdraw(std::int16_t drawn) {
   return drawn >= draws - foldingdraws;
 }
 
-bool folds(std::int16_t analysis, std::int16_t wildcount, std::int16_t drawn) {
+bool foldson(std::int16_t analysis, std::int16_t wildcount, std::int16_t drawn) {
   return foldisdrawn(analysis) && foldingdraw(drawn) && wildcount < keepsinwithwilds;
 }
 
@@ -22,7 +22,7 @@ bool comebackisdrawn(bool folded, std::int16_t analysis) {
   return folded && analysis >= comesbackfrom;
 }
 
-bool comesback(bool folded, std::int16_t analysis, std::int16_t drawn) {
+bool comesbackon(bool folded, std::int16_t analysis, std::int16_t drawn) {
   return comebackisdrawn(folded, analysis) && drawn < comingbackdraws;
 }
 

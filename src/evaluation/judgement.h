@@ -21,13 +21,13 @@ bool foldingdraw(std::int16_t drawn);
 
 // Whether the hand folds on that draw; the draw counts only for a hand
 // whose fold is drawn.
-bool folds(std::int16_t analysis, std::int16_t wildcount, std::int16_t drawn);
+bool foldson(std::int16_t analysis, std::int16_t wildcount, std::int16_t drawn);
 
 // Whether a seat, folded or still in, with that analysis code as last
 // analysed, may come back in: then, and only then, a draw decides.
 bool comebackisdrawn(bool folded, std::int16_t analysis);
 
 // Whether it comes back in on that draw.
-bool comesback(bool folded, std::int16_t analysis, std::int16_t drawn);
+bool comesbackon(bool folded, std::int16_t analysis, std::int16_t drawn);
 
 }  // namespace guts

@@ -36,7 +36,8 @@ TEST(Judgement, AWeakHandFoldsOnTheTopFiveDrawsUnlessTwoWildCardsKeepItIn) {
   };
   for (const hand& h : hands) {
     EXPECT_EQ(foldisdrawn(h.analysis), h.drawn) << h.what;
-    EXPECT_EQ(ondraws([&h](std::int16_t d) { return folds(h.analysis, h.wildcount, d); }), h.folds)
+    EXPECT_EQ(ondraws([&h](std::int16_t d) { return foldson(h.analysis, h.wildcount, d); }),
+              h.folds)
         << h.what;
   }
   EXPECT_EQ(ondraws(foldingdraw), "..xxxxx");
@@ -58,7 +59,7 @@ TEST(Judgement, AStrongFoldedHandComesBackOnTheFirstFourDraws) {
   };
   for (const seat& s : seats) {
     EXPECT_EQ(comebackisdrawn(s.folded, s.analysis), s.drawn) << s.what;
-    EXPECT_EQ(ondraws([&s](std::int16_t d) { return comesback(s.folded, s.analysis, d); }),
+    EXPECT_EQ(ondraws([&s](std::int16_t d) { return comesbackon(s.folded, s.analysis, d); }),
               s.comesback)
         << s.what;
   }

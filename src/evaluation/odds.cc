@@ -117,7 +117,7 @@ bool agrees(hand& h, rankpatterns& ranks, bool stayed, generator& g) {
   const auto drawn = static_cast<std::int16_t>(draws - 1 - g.draw());
   if (!foldingdraw(drawn)) return stayed;
   ranks.analyze(h);
-  return folds(h.analysis, h.wildcount, drawn) != stayed;
+  return foldson(h.analysis, h.wildcount, drawn) != stayed;
 }
 
 // One deal of the hidden hands that agrees with every choice seen.
@@ -152,7 +152,7 @@ bool userwins(const userhands& users, rankpatterns& ranks, seats& sitting, unsee
   if (lone(sitting)) {
     for (std::int16_t s = 2; s <= players; ++s) {
       const std::int16_t code = sitting[s].analysis;
-      if (!comebackisdrawn(true, code) || !comesback(true, code, g.draw())) continue;
+      if (!comebackisdrawn(true, code) || !comesbackon(true, code, g.draw())) continue;
       sitting[s].playing = 1;
       deck.dealto(sitting[s], g);
     }
@@ -162,10 +162,10 @@ bool userwins(const userhands& users, rankpatterns& ranks, seats& sitting, unsee
   for (std::int16_t s = 2; s <= players; ++s) {
     if (sitting[s].playing == 1) ranks.analyze(sitting[s]);
   }
-  showdownorder order{};
-  rankhands(sitting, order);
+  showdownorder ranked{};
+  rankhands(sitting, ranked);
   for (std::int16_t p = 1; p <= players; ++p) {
-    if (sitting[order[p]].playing == 1) return order[p] == 1;
+    if (sitting[ranked[p]].playing == 1) return ranked[p] == 1;
   }
   return false;
 }

@@ -2,7 +2,9 @@
 // no suit can reach five, even with the lowest cards wild, is analysed from
 // its ranks alone: every hand with the same ranks gets the same category,
 // key cards and wild-card count. The first such hand is analysed in full
-// and the rest read what it found, several times quicker.
+// and the rest read what it found: over every five-card hand a little
+// quicker than the analysis in full (bench/measure's rows "analysis by rank
+// pattern" and "analysis in full" say by how much).
 #pragma once
 
 #include <array>

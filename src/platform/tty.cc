@@ -5,9 +5,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <string>
 
 #include "platform/screencopy.h"
@@ -398,26 +401,41 @@ field fieldhere() {
   return fieldtoedge(p.row, p.column, width > 0 ? width : needed.columns);
 }
 
-std::ptrdiff_t readkeys(char* into, std::size_t room) {
+std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
   // The signals that ask for a redraw are held off except inside ppoll, so
   // that none can come between the look at the flag and the wait.
   const signalblock held(redrawing());
   const sigset_t waiting = waitingmask(held);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitms);
   for (;;) {
-    if (catchup()) return -1;
+    if (catchup()) return redrawn;
     // A read in the background stops the game, as it stops any program;
     // continued in the foreground, it redraws first. Where the stop cannot
     // happen, the read itself fails at once, as any program's would.
     if (inbackground()) stopforterminal(SIGTTIN);
+    std::timespec left{};
+    if (waitms >= 0) {
+      const auto ns = std::max(std::chrono::nanoseconds(0),
+                               std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   until - std::chrono::steady_clock::now()));
+      left = {static_cast<std::time_t>(ns.count() / 1'000'000'000),
+              static_cast<long>(ns.count() % 1'000'000'000)};
+    }
     pollfd p{STDIN_FILENO, POLLIN, 0};
-    if (!inbackground() && ppoll(&p, 1, nullptr, &waiting) < 0) {
-      if (errno == EINTR) continue;
-      return 0;
+    if (!inbackground()) {
+      const int ready = ppoll(&p, 1, waitms >= 0 ? &left : nullptr, &waiting);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready < 0) return 0;
+      if (ready == 0) return timedout;
     }
     const ssize_t n = read(STDIN_FILENO, into, room);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     return n > 0 ? n : 0;
   }
+}
+
+void askredraw() {
+  if (copying) redraw = 1;
 }
 
 void show(std::string_view bytes) {

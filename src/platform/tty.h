@@ -103,10 +103,18 @@ editkeys linekeys();
 // The field that starts at the cursor and ends at the right edge of the
 // screen as laid out.
 field fieldhere();
-// Waits for keys and reads those there are into the buffer: their count; 0
-// at the end of the input; -1 when the screen was redrawn meanwhile, and
-// whatever stands over the game's own output is to be drawn again.
-std::ptrdiff_t readkeys(char* into, std::size_t room);
+// What readkeys returns when the screen was redrawn meanwhile, and whatever
+// stands over the game's own output is to be drawn again; and when the time
+// it was given passed with no key.
+inline constexpr std::ptrdiff_t redrawn = -1;
+inline constexpr std::ptrdiff_t timedout = -2;
+// Waits for keys, at most waitms milliseconds (-1: for as long as it takes),
+// and reads those there are into the buffer: their count; 0 at the end of
+// the input; redrawn or timedout.
+std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms = -1);
+// The screen drawn anew at the next catchup, even in a window of the size it
+// was drawn for (Ctrl-L).
+void askredraw();
 // Writes bytes to the terminal that the screen copy does not keep, as the
 // echo of a line being typed.
 void show(std::string_view bytes);

@@ -18,13 +18,13 @@ std::int16_t draw() {
 
 bool computerfolds(std::int16_t seat) {
   const std::int16_t code = analyze(player[seat], wild);
-  return foldisdrawn(code) && folds(code, player[seat].wildcount, draw());
+  return foldisdrawn(code) && foldson(code, player[seat].wildcount, draw());
 }
 
 bool computercomesback(std::int16_t seat) {
   const bool folded = player[seat].playing == 0;
   const std::int16_t code = player[seat].analysis;
-  return comebackisdrawn(folded, code) && comesback(folded, code, draw());
+  return comebackisdrawn(folded, code) && comesbackon(folded, code, draw());
 }
 
 }  // namespace guts

@@ -133,7 +133,7 @@ void comeback() {
   }
 }
 
-void showdown() {
+void reveal() {
   for (std::int16_t s = 1; s <= players; ++s) {
     player[s].turnup();
     analyze(player[s], wild);
@@ -191,7 +191,7 @@ bool playround(char& again, extras told) {
   computerdecisions();
   if (!userdecision(told)) return false;
   comeback();
-  showdown();
+  reveal();
   announce();
   computerresults();
   return watcher() && anotherhand(again);

@@ -56,7 +56,7 @@ std::int16_t seatsin();
 // better may come back with another card, each told against that one seat.
 void comeback();
 // Every hand turned up and analysed, the table redrawn, the seats ranked.
-void showdown();
+void reveal();
 // The first seat of the showdown order that is still in; 0 when none is.
 std::int16_t winner();
 // The winner takes the pot; every other seat in pays that amount into the

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/category.h"
 #include "cards/deck.h"
 #include "cards/rules.h"
 #include "e2e/prompts.h"
@@ -17,6 +18,7 @@
 #include "state/game.h"
 #include "support/bytes.h"
 #include "support/capture.h"
+#include "support/events.h"
 #include "support/freshgame.h"
 #include "support/testhand.h"
 #include "table/display.h"
@@ -27,10 +29,9 @@ namespace {
 
 using e2e::cardprompt;
 using e2e::handprompt;
-using testing::at;
-using testing::back;
 using testing::capture;
 using testing::comesback;
+using testing::events;
 using testing::folds;
 using testing::occurrences;
 using testing::pausemark;
@@ -45,7 +46,7 @@ using testing::total;
 constexpr std::string_view pairs =
     "Ah Qd 9c 6s 3h  Kh Jd 8c 5s 2d  Ac Qh 8d 6c 4s  Kc Jh 9d 7s 3d  Ks Jc 9h 7d 2c";
 
-const std::string userfolds = at(25, 18) + white + "Folded" + std::string(27, ' ');
+const std::string userfolds = events::mark("folds", 1);
 
 // The deal of the pairs with every computer seat folding.
 scriptof allfold() {
@@ -66,24 +67,21 @@ class Round : public testing::freshgame {
     playguts(0, told);
     return io.take();
   }
-  static std::string backs(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += back();
-    return s;
+  // Plays so, the views watched in place of the table: the events and the
+  // pauses in their order.
+  static std::string watched(std::string input) {
+    const events seen;
+    return play(std::move(input));
   }
 };
 
 TEST_F(Round, TheFirstTableShowsTheAntesPaid) {
   feed(allfold());
-  const std::string out = play("n\nn\n");
-  const std::string first = out.substr(0, out.find(pausemark(1)));
-  for (const char* line :
-       {"Ann  $4995", "Sam  $4995", "Fred  $4995", "Joe  $4995", "Englebert  $4995"}) {
-    EXPECT_NE(first.find(std::string(yellow) + line), std::string::npos) << line;
-  }
-  EXPECT_NE(first.find(at(50, 10) + yellow + "$" + lightcyan + "25"), std::string::npos);
-  // The table is drawn on a screen cleared for the round.
-  EXPECT_TRUE(first.starts_with(std::string(clearscr) + clearscr));
+  const std::string out = watched("n\nn\n");
+  EXPECT_TRUE(out.starts_with(events::mark("seated", 0) + events::mark("newround") +
+                              events::mark("dealt: pot 25, money 4995 4995 4995 4995 4995") +
+                              pausemark(1)))
+      << out;
 }
 
 TEST_F(Round, OnlyNOrCapitalNEndsTheGame) {
@@ -106,7 +104,7 @@ TEST_F(Round, OnlyYOrCapitalYKeepsTheUserIn) {
   const answer answers[] = {{"y", 1, 6}, {"Y", 1, 6}, {"n", 0, 5}, {"N", 0, 5}, {"q", 0, 5}};
   for (const auto& a : answers) {
     feed(allfold().cards("Tc"));
-    const std::string out = play(std::string(a.card) + "\nn\n");
+    const std::string out = watched(std::string(a.card) + "\nn\n");
     EXPECT_EQ(player[1].playing, a.playing) << a.card;
     EXPECT_EQ(player[1].count, a.count) << a.card;
     EXPECT_EQ(occurrences(out, userfolds), a.playing ? 0u : 1u) << a.card;
@@ -132,11 +130,11 @@ TEST_F(Round, EmptyLinesAnswerNothing) {
 
 TEST_F(Round, YesAnswersThreePrompts) {
   // y keeps the user in, e asks for another hand, s folds in the second.
-  const std::string out = play("yes\nn\n");
-  EXPECT_EQ(occurrences(out, cardprompt), 2u);
-  EXPECT_EQ(occurrences(out, handprompt), 2u);
+  const std::string out = watched("yes\nn\n");
+  EXPECT_EQ(occurrences(out, events::mark("ask card")), 2u);
+  EXPECT_EQ(occurrences(out, events::mark("ask hand")), 2u);
   EXPECT_EQ(occurrences(out, userfolds), 1u);
-  EXPECT_GT(out.find(userfolds), out.find(handprompt));
+  EXPECT_GT(out.find(userfolds), out.find(events::mark("ask hand")));
   EXPECT_EQ(player[1].playing, 0);
 }
 
@@ -145,24 +143,27 @@ TEST_F(Round, WhenEveryoneFoldsThePotCarriesOver) {
   const auto again = allfold().numbers;
   twice.numbers.insert(twice.numbers.end(), again.begin(), again.end());
   feed(twice);
-  const std::string out = play("n\ny\nn\nn\n");
-  EXPECT_EQ(occurrences(out, at(1, 21) + yellow + "Re-deal..."), 2u);
-  EXPECT_NE(out.find(at(50, 10) + yellow + "$" + lightcyan + "50"), std::string::npos);
+  const std::string out = watched("n\ny\nn\nn\n");
+  EXPECT_EQ(occurrences(out, events::mark("redeal", 25)), 1u) << out;
+  EXPECT_NE(out.find(events::mark("dealt: pot 50, money 4990 4990 4990 4990 4990")),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(occurrences(out, events::mark("redeal", 50)), 1u) << out;
   EXPECT_EQ(pot, 50u);
   for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].money, 4990) << s;
 }
 
 TEST_F(Round, TheOnlySeatInTakesThePot) {
   feed(allfold().cards("Tc"));
-  const std::string out = play("y\nn\n");
-  EXPECT_NE(out.find(at(1, 21) + yellow + "Ann is the winner."), std::string::npos);
+  const std::string out = watched("y\nn\n");
+  EXPECT_NE(out.find(events::mark("wins 1: 25 0 0 0 0")), std::string::npos) << out;
   EXPECT_EQ(player[1].money, 5020);
   EXPECT_EQ(pot, 0u);
   EXPECT_EQ(total(), 25000);
 }
 
-// Whatever the name, the table shows it as printable text, cut so that its
-// line ends by column 23, and the winner's message shows it whole.
+// Whatever the name, the table shows it as printable text, cut on its name
+// line, and the winner's message shows it whole.
 TEST_F(Round, NamesShowAsPrintableTextCutOnTheirLineWholeInMessages) {
   using namespace std::string_literals;
   struct shown {
@@ -191,8 +192,9 @@ TEST_F(Round, NamesShowAsPrintableTextCutOnTheirLineWholeInMessages) {
     name(1, c.name);
     feed(allfold().cards("Tc"));
     const std::string out = play("y\nn\n");
-    EXPECT_EQ(occurrences(out, at(1, 18) + yellow + c.line + "  $4995"), 2u) << c.what;
-    EXPECT_NE(out.find(at(1, 21) + yellow + c.message + " is the winner."), std::string::npos)
+    EXPECT_EQ(occurrences(out, std::string(yellow) + c.line + "  $4995"), 2u) << c.what;
+    EXPECT_NE(out.find(std::string(yellow) + c.message + std::string(winnerwords)),
+              std::string::npos)
         << c.what;
     EXPECT_EQ(nameof(player[1]), c.name) << c.what << ": stored";
     TearDown();
@@ -221,14 +223,13 @@ TEST_F(Round, ComputerSeatsFoldOrTakeASixthHiddenCard) {
   feed(scriptof{}.cards(pairs).number(folds).number(stays).cards("Th").number(9).number(8).cards(
       "Td"));
   capture out;
+  const events seen;
   anteanddeal();
   computerdecisions();
   // 9 mod 7 is 2 and folds; 8 mod 7 is 1 and stays.
-  EXPECT_EQ(testing::visible(out.take()),
-            testing::visible(at(25, 1) + white + "Folded" + pausemark(1) +  //
-                             at(1, 6) + backs(6) + pausemark(1) +           //
-                             at(25, 9) + white + "Folded" + pausemark(1) +  //
-                             at(1, 14) + backs(6) + pausemark(1)));
+  EXPECT_EQ(out.take(), events::mark("folds", 2) + pausemark(1) + events::mark("staysin", 3) +
+                            pausemark(1) + events::mark("folds", 4) + pausemark(1) +
+                            events::mark("staysin", 5) + pausemark(1));
   const std::int16_t playing[] = {1, 0, 1, 0, 1};
   for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].playing, playing[s - 1]) << s;
   // The sixth card goes behind the others, unsorted.
@@ -293,17 +294,19 @@ TEST_F(Round, TheBestHandStillInWinsAndTheOtherStayersPay) {
   // folds; Joe and Englebert fold. Fred wins the pot of 25, the user and Sam
   // each pay 25 into the next one.
   feed(fredwins());
-  const std::string out = play("y\nn\n");
-  EXPECT_NE(out.find(at(1, 21) + yellow + "Fred is the winner."), std::string::npos);
+  const std::string out = watched("y\nn\n");
+  // The winner, what each seat's money moved, and then the computer seats'
+  // results, once the hands are turned up.
+  EXPECT_NE(out.find(events::mark("showdown") + events::mark("wins 3: -25 -25 25 0 0") +
+                     events::mark("results") + events::mark("ready hand")),
+            std::string::npos)
+      << out;
   const std::int32_t money[] = {4970, 4970, 5020, 4995, 4995};
   for (std::int16_t s = 1; s <= players; ++s) EXPECT_EQ(player[s].money, money[s - 1]) << s;
   EXPECT_EQ(pot, 50u);
-  // The computer seats' results: folded, or the hand described.
-  const std::string results = out.substr(out.rfind("is the winner."));
-  EXPECT_NE(results.find(at(25, 1) + white + "Pair - K  "), std::string::npos);
-  EXPECT_NE(results.find(at(25, 5) + white + "Four of a kind - Q  "), std::string::npos);
-  EXPECT_NE(results.find(at(25, 9) + white + "Folded"), std::string::npos);
-  EXPECT_NE(results.find(at(25, 13) + white + "Folded"), std::string::npos);
+  // The results read the hands as analysed at the showdown.
+  EXPECT_EQ(player[2].analysis, category::pair);
+  EXPECT_EQ(player[3].analysis, category::fourkind);
   EXPECT_EQ(testing::scripted, testing::script.size());
 }
 
@@ -413,10 +416,9 @@ TEST_F(Round, AStrongFoldedSeatMayComeBackWhenOneSeatIsLeft) {
   foldedwith(1, {0, 10, 3, 4, 2, 0});
   feed(scriptof{}.number(comesback).cards("9s"));
   capture out;
+  const events seen;
   comeback();
-  EXPECT_EQ(testing::visible(out.take()),
-            testing::visible(at(1, 21) + lightred + "Fred will keep him honest." +
-                             std::string(11, ' ') + pausemark(2)));
+  EXPECT_EQ(out.take(), events::mark("comesback 3 against 1") + pausemark(2));
   EXPECT_EQ(player[3].playing, 1);
   EXPECT_EQ(player[3].count, 1);
   EXPECT_EQ(player[3].cards[1].value, 9);
@@ -473,12 +475,10 @@ TEST_F(Round, SeveralSeatsMayComeBackEachOverwritingTheMessage) {
   foldedwith(1, {0, 0, 0, 4, 0, 8});
   feed(scriptof{}.number(comesback).cards("9s").number(10).cards("9h"));  // 10 mod 7 is 3
   capture out;
+  const events seen;
   comeback();
-  EXPECT_EQ(
-      testing::visible(out.take()),
-      testing::visible(at(1, 21) + lightred + "Fred will keep him honest." + std::string(11, ' ') +
-                       pausemark(2) + at(1, 21) + lightred + "Englebert will keep him honest." +
-                       std::string(11, ' ') + pausemark(2)));
+  EXPECT_EQ(out.take(), events::mark("comesback 3 against 1") + pausemark(2) +
+                            events::mark("comesback 5 against 1") + pausemark(2));
   EXPECT_EQ(seatsin(), 3);
 }
 

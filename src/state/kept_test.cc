@@ -1,3 +1,5 @@
+// The kept game's text: every game written reads back the same, and a text
+// that is not, byte for byte, the one its game would write is refused.
 #include "state/kept.h"
 
 #include <gtest/gtest.h>

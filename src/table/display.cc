@@ -11,7 +11,6 @@
 #include "platform/lineeditor.h"
 #include "platform/tty.h"
 #include "state/game.h"
-#include "table/description.h"
 #include "table/money.h"
 #include "terminal/anscolor.h"
 #include "terminal/cells.h"
@@ -20,24 +19,6 @@
 
 namespace guts {
 namespace {
-
-constexpr std::string_view beforemoney = "  $";
-
-// Money after so many rounds, and its change since the start: "$4,855 after
-// 12 rounds (-145)". Appended piece by piece: g++ 12 takes "literal" + a
-// temporary string for an overlapping copy (-Wrestrict).
-std::string standing(std::int32_t money, std::int32_t rounds) {
-  const std::int64_t change = std::int64_t{money} - rules::startingmoney;
-  std::string words = dollars(money) + " after " + std::to_string(rounds);
-  words += rounds == 1 ? " round (" : " rounds (";
-  if (change == 0) {
-    words += "even";
-  } else {
-    words += change > 0 ? '+' : '-';
-    words += grouped(static_cast<std::uint64_t>(change > 0 ? change : -change));
-  }
-  return words + ")";
-}
 
 // Words in lines of at most so many columns, broken at blanks; a word wider
 // than that stands alone on its line. One line when width is 0.
@@ -77,20 +58,20 @@ std::string_view noticecolours() {
 // The notice that names a window too small for the table, broken to the
 // window's width.
 std::string sizenotice(tty::size s) {
-  const std::string words = "guts needs " + std::to_string(compactcolumns) + 'x' +
-                            std::to_string(compactrows) + " or larger; the window is " +
-                            std::to_string(s.columns) + 'x' + std::to_string(s.rows) + '.';
-  return std::string(noticecolours()) + brokenat(words, s.columns);
+  const std::string needed =
+      std::to_string(compactplaces.columns) + 'x' + std::to_string(compactplaces.rows);
+  return std::string(noticecolours()) +
+         brokenat(toosmallwords(needed, s.columns, s.rows), s.columns);
 }
 
 // A window too small for the table is named, then waited on until it has
 // grown. True when it waited.
 bool fitwindow() {
   const tty::size s = tty::windowsize();
-  if (tty::fits(s, compactcolumns, compactrows)) return false;
+  if (tty::fits(s, compactplaces.columns, compactplaces.rows)) return false;
   gameout << sizenotice(s);
   gameout.flush();
-  tty::waitforsize(compactcolumns, compactrows);
+  tty::waitforsize(compactplaces.columns, compactplaces.rows);
   return true;
 }
 
@@ -101,41 +82,32 @@ bool fitwindow() {
 // one it was drawn in.
 std::string closing(const places& p) {
   if (tty::windowsize().rows == 0) return "\n\n";
-  return std::string(cursorto(1, static_cast<std::int16_t>(p.handline + 2)).text());
+  return std::string(cursorto(1, static_cast<std::int16_t>(p.handrow + 2)).text());
 }
 
 void drawclear() {
   gameout << clearscr;
 }
 
-std::int16_t statusline(const places& p, std::int16_t seat) {
-  return static_cast<std::int16_t>(p.namelines[seat] + p.statusbelow);
-}
-
 void drawnameline(const places& p, std::int16_t seat, const hand& h) {
-  locate(1, p.namelines[seat]);
-  gameout << yellow;
-  if (p.wholenames) {
-    gameout << shownname(h) << beforemoney << h.money;
-  } else {
-    gameout << namelinetext(h);
-  }
+  locate(1, p.namerows[seat]);
+  gameout << yellow << namelinetext(p, h);
 }
 
 void drawcards(const places& p, std::int16_t seat, const hand& h) {
-  locate(1, static_cast<std::int16_t>(p.namelines[seat] + 1));
+  locate(1, p.cardrows[seat]);
   h.draw();
 }
 
 void drawstatus(const places& p, std::int16_t seat, const hand& h) {
-  locate(p.statuscolumn, statusline(p, seat));
+  locate(p.statuscolumn, p.statusrows[seat]);
   gameout << white;
   result(h);
 }
 
 // Lines of words from a row on, each at its start.
 void drawlines(const places& p, std::int16_t row, std::string_view words) {
-  for (std::string_view line : wrapped(words, static_cast<std::size_t>(p.wrap))) {
+  for (std::string_view line : wrapped(words, static_cast<std::size_t>(p.columns))) {
     locate(1, row++);
     gameout << line;
   }
@@ -151,13 +123,13 @@ asking questionplace(const places& p, question q, std::string_view offer) {
     case question::name:
       return {1, std::string(namequestion) + ' '};
     case question::card:
-      return {p.promptline, ' ' + std::string(cardquestion) + ' '};
+      return {p.promptrow, ' ' + std::string(cardquestion) + ' '};
     case question::hand:
-      return {p.handline, std::string(handquestion) + ' '};
+      return {p.handrow, std::string(handquestion) + ' '};
     case question::kept:
       // Below the line that offers the game kept.
       return {
-          static_cast<std::int16_t>(1 + wrapped(offer, static_cast<std::size_t>(p.wrap)).size()),
+          static_cast<std::int16_t>(1 + wrapped(offer, static_cast<std::size_t>(p.columns)).size()),
           std::string(keptquestion) + ' '};
   }
   return {1, {}};
@@ -193,6 +165,13 @@ shown asked(shown::kind what, question q) {
   return s;
 }
 
+// A window too small for every layout is waited on before anything is
+// drawn: until then, the smallest layout stands for it.
+const places* layoutof(tty::size window) {
+  const places* p = layoutfor(window);
+  return p != nullptr ? p : layouts.back();
+}
+
 display* drawing = nullptr;
 
 bool relayoutnow(tty::size window) {
@@ -201,56 +180,26 @@ bool relayoutnow(tty::size window) {
 
 }  // namespace
 
-std::string_view nameof(const hand& h) {
-  return h.named();
-}
-
-std::string shownname(const hand& h) {
-  return printable(nameof(h));
-}
-
-std::string namelinetext(const hand& h) {
+std::string namelinetext(const places& p, const hand& h) {
   const std::string money = std::to_string(h.money);
+  if (p.nameend == 0) return shownname(h) + std::string(beforemoney) + money;
   const std::size_t used = beforemoney.size() + money.size();
-  const std::size_t room = used < namelineend ? namelineend - used : 0;
-  return std::string(firstcolumns(shownname(h), room)) + std::string(beforemoney) + money;
-}
-
-std::string farewell(const hand& user, std::int32_t rounds, std::int16_t deal) {
-  return shownname(user) + " leaves the table with " + standing(user.money, rounds) + "; deal " +
-         std::to_string(deal) + ".";
-}
-
-std::string keptline(const kept& k) {
-  return printable(k.named()) + "'s game is kept, with " + standing(k.money[1], k.rounds) + ".";
-}
-
-std::string oddswords(const odds& o) {
-  return "Staying in wins " + std::to_string(o.percent) + "% of the time, worth " +
-         signeddollars(o.worth) + " against folding.";
-}
-
-layout layoutfor(tty::size window) {
-  const bool wide = window.columns == 0 || window.rows == 0 ||
-                    (window.columns >= tablecolumns && window.rows >= tablerows);
-  return wide ? layout::wide : layout::compact;
-}
-
-const places& placesof(layout l) {
-  return l == layout::wide ? wideplaces : compactplaces;
+  const auto end = static_cast<std::size_t>(p.nameend);
+  const std::size_t room = used < end ? end - used : 0;
+  return std::string(firstcharacters(shownname(h), room)) + std::string(beforemoney) + money;
 }
 
 void display::opened() {
   // A resize later on waits in the same way, with the same notice, and
   // draws the screen anew when the layout changes.
   drawing = this;
-  tty::fitting({compactcolumns, compactrows}, sizenotice, relayoutnow);
+  tty::fitting({compactplaces.columns, compactplaces.rows}, sizenotice, relayoutnow);
   gameout << lightgray << clearscr;
   // Cleared again in the table's colour, which the notice's may not be.
   if (fitwindow()) gameout << lightgray << clearscr;
-  shape_ = layoutfor(tty::windowsize());
-  tty::laidout(where().columns);
-  forget();
+  layout_ = layoutof(tty::windowsize());
+  tty::laidout(layout().columns);
+  clearrecord();
 }
 
 void display::ready(question q) {
@@ -276,7 +225,7 @@ void display::offered(const kept& k) {
 }
 
 void display::newround() {
-  forget();
+  clearrecord();
   drawclear();
 }
 
@@ -325,10 +274,10 @@ void display::leaves(std::string_view summary) {
 }
 
 bool display::relayout(tty::size window) {
-  const layout l = layoutfor(window);
-  if (l == shape_) return false;
-  shape_ = l;
-  tty::laidout(where().columns);
+  const places* l = layoutof(window);
+  if (l == layout_) return false;
+  layout_ = l;
+  tty::laidout(layout().columns);
   // As a clear at the start; the cursor hidden as whenever the screen is cleared.
   gameout << hidecursor << lightgray << clearscr;
   if (tabled_) drawtable();
@@ -336,7 +285,7 @@ bool display::relayout(tty::size window) {
   return true;
 }
 
-void display::forget() {
+void display::clearrecord() {
   tabled_ = false;
   since_.clear();
 }
@@ -344,7 +293,7 @@ void display::forget() {
 void display::drawhands() {
   // A copy of the wild-card rule: the game's own is never changed here.
   analyze(player[1], wild);
-  forget();
+  clearrecord();
   for (std::int16_t s = 1; s <= players; ++s) seats_[s] = player[s];
   pot_ = pot;
   tabled_ = true;
@@ -355,8 +304,8 @@ void display::drawhands() {
 // cleared screen: every seat's name, money and cards as they lie, "Folded"
 // where a seat is out, the user's description, and the pot.
 void display::drawtable() const {
-  const places& p = where();
-  tty::tableshown(p.belowline);
+  const places& p = layout();
+  tty::tableshown(p.belowrow);
   gameout << clearscr;
   for (std::int16_t s = 2; s <= players; ++s) {
     drawnameline(p, s, seats_[s]);
@@ -366,9 +315,9 @@ void display::drawtable() const {
   drawnameline(p, 1, seats_[1]);
   drawcards(p, 1, seats_[1]);
   drawstatus(p, 1, seats_[1]);
-  locate(p.potcolumn, p.potline);
+  locate(p.potcolumn, p.potrow);
   gameout << yellow << '$' << lightcyan << pot_;
-  locate(1, p.handline);
+  locate(1, p.handrow);
   gameout << lightgray << closing(p);
 }
 
@@ -378,7 +327,7 @@ void display::show(shown s) {
 }
 
 void display::draw(const shown& s) const {
-  const places& p = where();
+  const places& p = layout();
   switch (s.what) {
     case shown::kind::cards:
       drawcards(p, s.seat, s.seen);
@@ -389,24 +338,24 @@ void display::draw(const shown& s) const {
     case shown::kind::userfold:
       drawstatus(p, s.seat, s.seen);
       // The blanks wipe out the rest of the user's description.
-      gameout << std::string(27, ' ');
+      gameout << std::string(static_cast<std::size_t>(p.foldblanks), ' ');
       break;
     case shown::kind::comeback:
-      locate(1, p.messageline);
+      locate(1, p.messagerow);
       // The blanks wipe out the tail of a message before it.
       gameout << lightred << shownname(s.seen) << comebackwords
               << std::string(static_cast<std::size_t>(p.comebackblanks), ' ');
       break;
     case shown::kind::winner:
-      locate(1, p.messageline);
+      locate(1, p.messagerow);
       gameout << yellow << shownname(s.seen) << winnerwords;
       break;
     case shown::kind::redeal:
-      locate(1, p.messageline);
+      locate(1, p.messagerow);
       gameout << yellow << redealwords;
       break;
     case shown::kind::odds:
-      drawlines(p, p.oddsline, oddswords(s.weighed));
+      drawlines(p, p.oddsrow, oddswords(s.weighed));
       break;
     case shown::kind::ready:
       if (s.q == question::card || s.q == question::hand) locate(1, questionplace(p, s.q, {}).row);
@@ -433,10 +382,10 @@ void result(hand z) {
     return;
   }
   const description& d = descriptions[z.analysis];
-  gameout << d.title << " - ";
+  gameout << d.title << titlebreak;
   z.alist.cards[1].draw();
   if (d.over) {
-    gameout << " over ";
+    gameout << overwords;
     z.alist.cards[2].draw();
   }
   gameout << d.tail;

@@ -1,8 +1,9 @@
-// The table on the screen, and every place on it: where every seat, the pot,
-// the messages and the questions of a round stand, the drawing of the whole
-// table, the one-line description of a hand, and the window the table needs.
-// Nothing else writes to the screen. The table is one of the views the round
-// tells what happened (table/view.h).
+// The table on the screen: the drawing of the whole table in the layout the
+// window holds (table/layouts.h), every message and question in its place,
+// the one-line description of a hand, and the notice of a window too small.
+// The table is one of the views the round tells what happened (table/view.h);
+// the cards draw their own faces (cards/card.cc), and the platform writes
+// the answer's echo and the cursor (platform/console.cc, platform/tty.cc).
 #pragma once
 
 #include <array>
@@ -15,140 +16,16 @@
 #include "evaluation/odds.h"
 #include "platform/tty.h"
 #include "state/game.h"
+#include "table/layouts.h"
 #include "table/view.h"
+#include "table/words.h"
 
 namespace guts {
 
-// Places on the 80x25 screen, columns and rows from 1. A seat's name line
-// has its card line below it; the status field starts at column 25 of the
-// name line, the first column that no card of a six-card hand reaches.
-inline constexpr std::int16_t statuscolumn = 25;
-inline constexpr std::int16_t potcolumn = 50;
-inline constexpr std::int16_t potline = 10;
-inline constexpr std::int16_t oddsline = 20;
-inline constexpr std::int16_t messageline = 21;
-inline constexpr std::int16_t promptline = 22;
-inline constexpr std::int16_t closingline = 23;
-
-// The smallest window the table fits in: 80 columns, rows 1 to 23 for the
-// table and one row for the cursor below it.
-inline constexpr std::int16_t tablecolumns = 80;
-inline constexpr std::int16_t tablerows = 24;
-// The row where an interrupted game leaves the cursor, below the table.
-inline constexpr std::int16_t belowline = 24;
-
-// The user's seat sits near the bottom; the computer seats 2 to 5 stand four
-// rows apart from the top.
-inline constexpr std::int16_t nameline(std::int16_t seat) {
-  return seat == 1 ? 18 : static_cast<std::int16_t>(4 * (seat - 2) + 1);
-}
-inline constexpr std::int16_t cardline(std::int16_t seat) {
-  return static_cast<std::int16_t>(nameline(seat) + 1);
-}
-
-// The compact table, for a window narrower or shorter than the table's: 40
-// columns, rows 1 to 19 and a row below. A six-card hand and the longest
-// description take 24 and 34 of its columns, so each seat has three rows,
-// one under the other: its name line (the name whole: 19 bytes, two blanks
-// and $-2147483648 take 33), its card line and its status line. The pot
-// stands beside the card line of seat 4, the odds wrap onto two rows below
-// the user's seat, and the two questions, which are never on the screen
-// together, share the row under the message line.
-inline constexpr std::int16_t compactcolumns = 40;
-inline constexpr std::int16_t compactrows = 20;
-
-// The two layouts of the table; a window is drawn in the compact one when it
-// holds that but not the wide one.
-enum class layout : std::uint8_t { wide, compact };
-
-// Where a layout puts every place, columns and rows from 1.
-struct places {
-  std::array<std::int16_t, byseat> namelines;  // by seat; 0 unused
-  std::int16_t statusbelow;                    // the status line's rows below the name line
-  std::int16_t statuscolumn;
-  std::int16_t potline, potcolumn;
-  std::int16_t oddsline;
-  std::int16_t messageline, promptline, handline;  // handline: "Another hand?" and the closing
-  std::int16_t belowline;
-  // The columns laid out: a field ends at the last of them, and lines of
-  // words wider than the layout wrap at blanks within it (0: never wrap).
-  std::int16_t columns, wrap;
-  std::int16_t comebackblanks;  // after a comeback, wiping out a longer one's tail
-  bool wholenames;              // else cut to end by namelineend
-};
-
-inline constexpr places wideplaces = {
-    .namelines = {0, nameline(1), nameline(2), nameline(3), nameline(4), nameline(5)},
-    .statusbelow = 0,
-    .statuscolumn = statuscolumn,
-    .potline = potline,
-    .potcolumn = potcolumn,
-    .oddsline = oddsline,
-    .messageline = messageline,
-    .promptline = promptline,
-    .handline = closingline,
-    .belowline = belowline,
-    .columns = tablecolumns,
-    .wrap = tablecolumns,
-    .comebackblanks = 11,
-    .wholenames = false,
-};
-inline constexpr places compactplaces = {
-    .namelines = {0, 13, 1, 4, 7, 10},
-    .statusbelow = 2,
-    .statuscolumn = 1,
-    .potline = 8,
-    .potcolumn = 28,
-    .oddsline = 16,
-    .messageline = 18,
-    .promptline = 19,
-    .handline = 19,
-    .belowline = compactrows,
-    .columns = compactcolumns,
-    .wrap = compactcolumns,
-    // "Sam will keep him honest." and eight blanks cover Englebert's.
-    .comebackblanks = 8,
-    .wholenames = true,
-};
-
-// The layout for a window of that size; the wide one where the size is not
-// known, as through a pipe.
-layout layoutfor(tty::size window);
-const places& placesof(layout l);
-
-// A seat's name as stored, NULs and all, never read past its 19 bytes.
-std::string_view nameof(const hand& h);
-// The name as every message shows it: whole, each character that is not
-// printable text shown as '?' (the stored name is not changed).
-std::string shownname(const hand& h);
-
-// A name line ends by column 23, so that a blank always stands before the
-// status field: the name is cut to fit before its two blanks, "$" and money.
-inline constexpr std::int16_t namelineend = statuscolumn - 2;
-// The text of a seat's name line: the name so cut, "  $" and the money.
-std::string namelinetext(const hand& h);
-
-// The one line that sums up a game once it is over: the user's money at the
-// end after so many rounds, its change since the start, and the deal played.
-std::string farewell(const hand& user, std::int32_t rounds, std::int16_t deal);
-// The line that offers a game kept: the user's name, money and rounds as
-// the farewell says them.
-std::string keptline(const kept& k);
-
-// The words of the messages and questions, which the table and the
-// narration both say.
-inline constexpr std::string_view namequestion = "Please enter your first name:";
-inline constexpr std::string_view comebackwords = " will keep him honest.";
-inline constexpr std::string_view winnerwords = " is the winner.";
-inline constexpr std::string_view redealwords = "Re-deal...";
-inline constexpr std::string_view cardquestion = "Another card (y,N)?";
-inline constexpr std::string_view handquestion = "Another hand? (Y,N):";
-// The question after the line that offers a game kept; "n" declines.
-inline constexpr std::string_view keptquestion = "Go on with it? (Y,N):";
-
-// The odds of staying in, in words: "Staying in wins 41% of the time, worth
-// -$5 against folding."
-std::string oddswords(const odds& o);
+// A name line ends by the layout's column, so that a blank always stands
+// before the status field: the name is cut to fit before its two blanks,
+// "$" and money; the name whole where the layout has room for it.
+std::string namelinetext(const places& p, const hand& h);
 
 // One thing the table has shown since the table was last drawn, with what
 // it showed then, so that the screen can be drawn again in another layout.
@@ -214,7 +91,6 @@ class display final : public view {
   // is not the one drawn, into the output without flushing it; false when
   // the screen is drawn in it already.
   bool relayout(tty::size window);
-  layout drawnin() const { return shape_; }
 
  private:
   // Clears the screen, then draws the table and what followed it.
@@ -223,10 +99,11 @@ class display final : public view {
   // Shows one thing and keeps it.
   void show(shown s);
   void draw(const shown& s) const;
-  void forget();
-  const places& where() const { return placesof(shape_); }
+  // Starts the record of what was shown anew.
+  void clearrecord();
+  const places& layout() const { return *layout_; }
 
-  layout shape_ = layout::wide;
+  const places* layout_ = &wideplaces;
   // The table as last drawn, every seat and the pot, and what came after.
   bool tabled_ = false;
   std::array<hand, byseat> seats_{};

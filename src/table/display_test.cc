@@ -42,7 +42,21 @@ std::string backs(int n) {
   return s;
 }
 
-class Display : public testing::freshgame {};
+// The glyph set as the test found it, whichever one it draws in.
+class Display : public testing::freshgame {
+ protected:
+  void SetUp() override {
+    freshgame::SetUp();
+    glyphs_ = currentglyphs();
+  }
+  void TearDown() override {
+    useglyphs(glyphs_);
+    freshgame::TearDown();
+  }
+
+ private:
+  glyphset glyphs_ = glyphset::unicode;
+};
 
 TEST_F(Display, ResultDescribesEveryCodeWithItsKeyCards) {
   struct described {
@@ -117,6 +131,44 @@ TEST_F(Display, DrawHandsWritesEveryPlaceInOrder) {
                                at(50, 10) + yellow + "$" + lightcyan + "125" +                   //
                                at(1, 23) + lightgray + "\n\n";
   EXPECT_EQ(testing::visible(out.take()), testing::visible(expected));
+}
+
+// A seat folds as the round tells it: out of the round first.
+void folded(display& d, std::int16_t seat) {
+  player[seat].playing = 0;
+  d.folds(seat);
+}
+
+// Each event of the round in its place on the wide table: a status over the
+// description it wipes out, a seat's cards again when it takes one, and the
+// messages over one another on the message line.
+TEST_F(Display, EachEventOfTheRoundIsDrawnInItsPlace) {
+  seat();
+  give(1, "Ac Ad 4h 4d 4s", 1);
+  give(3, "2h 3d 4c 5s 6h 7d", 0);
+  struct drawn {
+    const char* what;
+    void (*event)(display&);
+    std::string bytes;
+  };
+  const drawn cases[] = {
+      {"the user folds", [](display& d) { folded(d, 1); },
+       at(25, 18) + white + "Folded" + std::string(wideplaces.foldblanks, ' ')},
+      {"a computer seat folds", [](display& d) { folded(d, 3); }, at(25, 5) + white + "Folded"},
+      {"a computer seat stays in", [](display& d) { d.staysin(3); }, at(1, 6) + backs(6)},
+      {"a comeback", [](display& d) { d.comesback(3, 1); },
+       at(1, 21) + lightred + "Fred will keep him honest." +
+           std::string(wideplaces.comebackblanks, ' ')},
+      {"the winner", [](display& d) { d.wins(3, {}); }, at(1, 21) + yellow + "Fred is the winner."},
+      {"a re-deal", [](display& d) { d.redeal(25); }, at(1, 21) + yellow + "Re-deal..."},
+  };
+  for (const drawn& c : cases) {
+    player[1].playing = player[3].playing = 1;
+    display d;
+    capture out;
+    c.event(d);
+    EXPECT_EQ(testing::visible(out.take()), testing::visible(c.bytes)) << c.what;
+  }
 }
 
 // The table describes the user's hand from the cards it holds, analysed as
@@ -221,14 +273,14 @@ TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
 
   display d;
   capture out;
-  ASSERT_TRUE(d.relayout({compactcolumns, compactrows}));
+  ASSERT_TRUE(d.relayout({compactplaces.columns, compactplaces.rows}));
   d.dealt();
   d.weighed(widest);
   d.ready(question::card);
   d.ask(question::card);
   d.answered("y");
   d.comesback(5, 1);
-  screen shown(compactrows, compactcolumns);
+  screen shown(compactplaces.rows, compactplaces.columns);
   shown.write(out.take());
   EXPECT_EQ(shown.beyond, 0);
   EXPECT_EQ(shown.row(1), "Sam  $2147483647");
@@ -246,14 +298,14 @@ TEST_F(Display, TheCompactTableHoldsEverythingAtItsLimits) {
 
   // Drawn anew, wide and then compact again, from what it showed: the same,
   // and the answer as read in its field.
-  EXPECT_TRUE(d.relayout({tablecolumns, tablerows}));
+  EXPECT_TRUE(d.relayout({wideplaces.columns, wideplaces.rows}));
   EXPECT_FALSE(d.relayout({100, 30}));
-  screen wide(tablerows, tablecolumns);
+  screen wide(wideplaces.rows, wideplaces.columns);
   wide.write(out.take());
   EXPECT_EQ(wide.beyond, 0);
   EXPECT_EQ(wide.row(22), " Another card (y,N)? y");
   EXPECT_TRUE(d.relayout({79, 23}));
-  screen again(compactrows, compactcolumns);
+  screen again(compactplaces.rows, compactplaces.columns);
   again.write(out.take());
   for (int r = 1; r < 19; ++r) EXPECT_EQ(again.row(r), shown.row(r)) << r;
   EXPECT_EQ(again.row(19), " Another card (y,N)? y");
@@ -283,11 +335,11 @@ TEST_F(Display, TheCompactOfferWrapsAtBlanks) {
   k.rounds = INT32_MAX;
   display d;
   capture out;
-  d.relayout({compactcolumns, compactrows});
+  d.relayout({compactplaces.columns, compactplaces.rows});
   d.offered(k);
   d.ready(question::kept);
   d.ask(question::kept);
-  screen shown(compactrows, compactcolumns);
+  screen shown(compactplaces.rows, compactplaces.columns);
   shown.write(out.take());
   EXPECT_EQ(shown.beyond, 0);
   std::string offer;
@@ -297,80 +349,6 @@ TEST_F(Display, TheCompactOfferWrapsAtBlanks) {
   EXPECT_EQ(offer, keptline(k));
   EXPECT_GT(row, 2);
   EXPECT_EQ(shown.row(row), keptquestion);
-}
-
-// The kept game's offer: the user's name as shown, and the user's money.
-TEST_F(Display, TheKeptGameIsOfferedWithTheUsersNameShownAndMoney) {
-  kept k;
-  const std::string_view name = "A\x1b[2J";
-  name.copy(k.name.data(), name.size());
-  k.namelength = static_cast<std::int16_t>(name.size());
-  k.money = {0, 4000, 5000, 5000, 5000, 5975};
-  k.rounds = 7;
-  EXPECT_EQ(keptline(k), "A?[2J's game is kept, with $4,000 after 7 rounds (-1,000).");
-}
-
-TEST_F(Display, TheFarewellSumsUpTheGame) {
-  struct summed {
-    std::int32_t money, rounds;
-    const char* line;
-  };
-  const summed cases[] = {
-      {4855, 12, "Ann leaves the table with $4,855 after 12 rounds (-145)"},
-      {4995, 1, "Ann leaves the table with $4,995 after 1 round (-5)"},
-      {5000, 3, "Ann leaves the table with $5,000 after 3 rounds (even)"},
-      {1234567, 90, "Ann leaves the table with $1,234,567 after 90 rounds (+1,229,567)"},
-      {-35, 7, "Ann leaves the table with -$35 after 7 rounds (-5,035)"},
-      // Zero and below: the sign before the dollar, the groups as above.
-      {0, 20, "Ann leaves the table with $0 after 20 rounds (-5,000)"},
-      {-1, 2, "Ann leaves the table with -$1 after 2 rounds (-5,001)"},
-      {-999, 2, "Ann leaves the table with -$999 after 2 rounds (-5,999)"},
-      {-1000, 2, "Ann leaves the table with -$1,000 after 2 rounds (-6,000)"},
-      {-123456, 2, "Ann leaves the table with -$123,456 after 2 rounds (-128,456)"},
-      {5001, 0, "Ann leaves the table with $5,001 after 0 rounds (+1)"},
-      {4999, 2, "Ann leaves the table with $4,999 after 2 rounds (-1)"},
-      {INT32_MIN, 2, "Ann leaves the table with -$2,147,483,648 after 2 rounds (-2,147,488,648)"},
-      {INT32_MAX, 2, "Ann leaves the table with $2,147,483,647 after 2 rounds (+2,147,478,647)"},
-  };
-  seat();
-  for (const summed& c : cases) {
-    player[1].money = c.money;
-    EXPECT_EQ(farewell(player[1], c.rounds, 1335), std::string(c.line) + "; deal 1335.");
-  }
-  // Any deal, the first and the last among them.
-  player[1].money = 5000;
-  EXPECT_TRUE(farewell(player[1], 1, 0).ends_with("(even); deal 0."));
-  EXPECT_TRUE(farewell(player[1], 1, 5002).ends_with("(even); deal 5002."));
-  seat("A\x1b[2J");
-  EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("A?[2J leaves"));
-  player[1].rename(std::string_view("\0Bob", 4));
-  EXPECT_TRUE(farewell(player[1], 1, 17).starts_with("?Bob leaves")) << farewell(player[1], 1, 17);
-}
-
-// The offer says the kept game's name, money and rounds as the farewell does.
-TEST_F(Display, TheOfferOfAKeptGame) {
-  struct offered {
-    std::string_view name;
-    std::int32_t money, rounds;
-    const char* line;
-  };
-  const offered cases[] = {
-      {"Ann", 5020, 3, "Ann's game is kept, with $5,020 after 3 rounds (+20)."},
-      {"Ann", 5000, 1, "Ann's game is kept, with $5,000 after 1 round (even)."},
-      {"Zo\xc3\xab", -140405055, 977,
-       "Zo\xc3\xab's game is kept, with -$140,405,055 after 977 rounds (-140,410,055)."},
-      {"A\x1b[2J", INT32_MIN, 2,
-       "A?[2J's game is kept, with -$2,147,483,648 after 2 rounds (-2,147,488,648)."},
-  };
-  for (const offered& c : cases) {
-    kept k;
-    c.name.copy(k.name.data(), c.name.size());
-    k.namelength = static_cast<std::int16_t>(c.name.size());
-    k.money[1] = c.money;
-    k.money[2] = 1;  // another seat's money is not the user's
-    k.rounds = c.rounds;
-    EXPECT_EQ(keptline(k), c.line);
-  }
 }
 
 // The offer at the widest, a name of 19 bytes with the lowest money after the
@@ -400,39 +378,17 @@ TEST_F(Display, TheOfferFitsTheTerminalsWidth) {
     capture out;
     d.offered(k);
     d.ask(question::kept);
-    screen shown(tablerows, tablecolumns);
+    screen shown(wideplaces.rows, wideplaces.columns);
     shown.write(out.take());
     EXPECT_EQ(shown.beyond, 0) << c.name;
     std::string words;
     int row = 1;
-    for (; row < tablerows && !shown.row(row).starts_with(keptquestion); ++row)
+    for (; row < wideplaces.rows && !shown.row(row).starts_with(keptquestion); ++row)
       words += (row > 1 ? " " : "") + shown.row(row);
     EXPECT_EQ(static_cast<std::size_t>(row - 1), c.rows) << c.name;
     EXPECT_EQ(words, keptline(k));
     EXPECT_TRUE(words.ends_with(".")) << words;
     EXPECT_EQ(shown.row(row), keptquestion);
-  }
-}
-
-// The worth carries its sign, but for nothing either way; nothing lost at
-// either end of the range.
-TEST_F(Display, TheOddsInWords) {
-  struct worded {
-    std::int16_t percent;
-    std::int64_t worth;
-    const char* line;
-  };
-  const worded cases[] = {
-      {41, -5, "Staying in wins 41% of the time, worth -$5 against folding."},
-      {100, 12, "Staying in wins 100% of the time, worth +$12 against folding."},
-      {50, 0, "Staying in wins 50% of the time, worth $0 against folding."},
-      {0, -4294967295, "Staying in wins 0% of the time, worth -$4,294,967,295 against folding."},
-  };
-  for (const worded& c : cases) {
-    odds o;
-    o.percent = c.percent;
-    o.worth = c.worth;
-    EXPECT_EQ(oddswords(o), c.line);
   }
 }
 

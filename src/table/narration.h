@@ -9,20 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "cards/card.h"
-#include "cards/hand.h"
 #include "table/view.h"
 
 namespace guts {
 
 // The plain game's narrator: the line and a line feed on standard output.
 void sayline(std::string_view line);
-
-// A card as words: "queen of hearts"; a key card, which names a rank only,
-// as its rank: "queen".
-std::string cardwords(card c);
-// An analysed hand's description as words: "Two pair, king over nine".
-std::string describedwords(const hand& h);
 
 // The narration of one game, told to the narrator given.
 class narration final : public view {

@@ -13,6 +13,7 @@
 #include "support/capture.h"
 #include "support/freshgame.h"
 #include "table/view.h"
+#include "table/words.h"
 
 namespace guts {
 namespace {
@@ -33,6 +34,8 @@ class Narration : public testing::freshgame {
     seat();
     heard.clear();
     old_ = showviews({false, listen});
+    // The round count from 1, whichever test ran before.
+    audience().opened();
     glyphs_ = currentglyphs();
   }
   void TearDown() override {
@@ -45,40 +48,6 @@ class Narration : public testing::freshgame {
   glyphset glyphs_ = glyphset::unicode;
   views old_;
 };
-
-TEST(Words, CardsAndKeyCards) {
-  struct spoken {
-    std::int16_t value, suit;
-    const char* words;
-  };
-  for (const spoken& c : {spoken{14, 1, "ace of hearts"}, spoken{10, 2, "ten of diamonds"},
-                          spoken{2, 3, "two of clubs"}, spoken{13, 4, "king of spades"},
-                          spoken{12, 0, "queen"}, spoken{1, 0, "ace"}, spoken{15, 0, "15"}}) {
-    card k;
-    k.value = c.value;
-    k.suit = c.suit;
-    EXPECT_EQ(cardwords(k), c.words) << c.value << ' ' << c.suit;
-  }
-}
-
-TEST(Words, DescriptionsNameTheKeyRanks) {
-  struct spoken {
-    std::int16_t analysis, first, second;
-    const char* words;
-  };
-  for (const spoken& c :
-       {spoken{3, 13, 9, "Two pair, king over nine"}, spoken{7, 14, 2, "Full house, ace over two"},
-        spoken{5, 5, 4, "Straight, five high"}, spoken{2, 14, 13, "Pair, ace"},
-        spoken{10, 9, 0, "Five of a kind, nine"},
-        spoken{0, 14, 13, "Serious error - hand not analyzed!"},
-        spoken{11, 14, 13, "Serious error - hand not analyzed!"}}) {
-    hand h;
-    h.analysis = c.analysis;
-    h.alist.add(c.first, 0, 1);
-    h.alist.add(c.second, 0, 1);
-    EXPECT_EQ(describedwords(h), c.words) << c.analysis;
-  }
-}
 
 // The user's five cards, face up, highest first and analysed, as after the
 // deal, each given as value and suit (1 hearts to 4 spades).

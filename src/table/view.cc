@@ -37,7 +37,8 @@ class everyone final : public view {
   template <class... Told, class... Given>
   static void each(void (view::*event)(Told...), const Given&... given) {
     if (inuse.screen) (drawn.*event)(given...);
-    if (inuse.narration) (told.*event)(given...);
+    if (inuse.listener) (told.*event)(given...);
+    if (inuse.also) (inuse.also->*event)(given...);
   }
 };
 
@@ -48,7 +49,7 @@ everyone all;
 views showviews(views v) {
   const views old = inuse;
   inuse = v;
-  told.out = v.narration;
+  told.out = v.listener;
   told.answers = v.screen;
   told.utf8 = v.utf8;
   return old;

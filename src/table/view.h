@@ -78,8 +78,10 @@ class view {
 // ASCII, each other character '?'. The glyph set is the table's alone.
 struct views {
   bool screen = true;
-  narrator narration = nullptr;
+  narrator listener = nullptr;
   bool utf8 = true;
+  // A view of the caller's own, told each event after the others.
+  view* also = nullptr;
 };
 // Puts the views in force; the ones they replace.
 views showviews(views v);

@@ -70,13 +70,13 @@ std::size_t lastcharacter(std::string_view text) {
   return n == text.size() - lead ? n : 1;
 }
 
-std::size_t columns(std::string_view text) {
+std::size_t characters(std::string_view text) {
   std::size_t n = 0;
   for (char c : text) n += iscontinuation(c) ? 0 : 1;
   return n;
 }
 
-std::string_view firstcolumns(std::string_view text, std::size_t count) {
+std::string_view firstcharacters(std::string_view text, std::size_t count) {
   std::size_t seen = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (iscontinuation(text[i])) continue;

@@ -40,10 +40,10 @@ std::string printable(std::string_view text);
 std::size_t lastcharacter(std::string_view text);
 
 // The number of characters of a printable text.
-std::size_t columns(std::string_view text);
+std::size_t characters(std::string_view text);
 
 // The first count characters of a printable text, cut at a character
 // boundary; the whole text when it is shorter.
-std::string_view firstcolumns(std::string_view text, std::size_t count);
+std::string_view firstcharacters(std::string_view text, std::size_t count);
 
 }  // namespace guts

@@ -105,11 +105,11 @@ TEST(Printable, ShowsEachBoundaryFromBothSides) {
 
 TEST(Printable, CountsAndCutsWholeCharacters) {
   const std::string text = "Zo\xc3\xab\xe2\x99\xa5!";  // Z o ë ♥ !
-  EXPECT_EQ(columns(text), 5u);
-  EXPECT_EQ(columns(""), 0u);
-  EXPECT_EQ(firstcolumns(text, 3), "Zo\xc3\xab");
-  EXPECT_EQ(firstcolumns(text, 0), "");
-  EXPECT_EQ(firstcolumns(text, 9), text);
+  EXPECT_EQ(characters(text), 5u);
+  EXPECT_EQ(characters(""), 0u);
+  EXPECT_EQ(firstcharacters(text, 3), "Zo\xc3\xab");
+  EXPECT_EQ(firstcharacters(text, 0), "");
+  EXPECT_EQ(firstcharacters(text, 9), text);
 }
 
 }  // namespace

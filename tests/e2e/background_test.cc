@@ -173,27 +173,44 @@ INSTANTIATE_TEST_SUITE_P(
 // Through a pipe the bytes are the console's, unless the option asks for
 // black: then they are the same bytes with black added to every colour.
 // Without colour, black keeps the text light: every colour is light gray on
-// black, bold where the console's colour was.
-TEST(Background, ThroughAPipeOnlyWhenAsked) {
+// black, bold where the console's colour was. A row a test, so that ctest
+// plays them side by side: what black makes of each SGR sequence.
+struct piping {
+  const char* name;
+  std::vector<std::string> environment;
+  const char* sgr;
+  const char* into;
+};
+
+void PrintTo(const piping& p, std::ostream* os) {
+  *os << p.name;
+}
+
+class Piped : public ::testing::TestWithParam<piping> {};
+
+TEST_P(Piped, OnlyWhenAsked) {
+  const piping& p = GetParam();
   const std::string answers = "Ann\ny\ny\nn\n";
   pipesetup console;
   console.time = carefultime;
-  pipesetup black = console;
-  black.options = {"--background", "black"};
-  pipesetup colourless = black;
-  colourless.environment = {"NO_COLOR=1"};
+  pipesetup asked = console;
+  asked.options = {"--background", "black"};
+  asked.environment = p.environment;
   const piped plain = runthroughpipes(answers, console);
-  const piped onblack = runthroughpipes(answers, black);
-  const piped lightonblack = runthroughpipes(answers, colourless);
+  const piped onblack = runthroughpipes(answers, asked);
   ASSERT_EQ(plain.status, 0);
   ASSERT_EQ(onblack.status, 0);
-  ASSERT_EQ(lightonblack.status, 0);
   EXPECT_FALSE(names(sgrparameters(plain.output), '4'));
-  static const std::regex sgr("\x1b\\[([0-9;]*)m");
-  EXPECT_EQ(onblack.output, std::regex_replace(plain.output, sgr, "\x1b[$1;40m"));
-  static const std::regex colour("\x1b\\[([01]);3[0-7]m");
-  EXPECT_EQ(lightonblack.output, std::regex_replace(plain.output, colour, "\x1b[$1;37;40m"));
+  EXPECT_EQ(onblack.output, std::regex_replace(plain.output, std::regex(p.sgr), p.into));
 }
+
+INSTANTIATE_TEST_SUITE_P(Background, Piped,
+                         ::testing::Values(piping{"Black", {}, "\x1b\\[([0-9;]*)m", "\x1b[$1;40m"},
+                                           piping{"BlackWithoutColour",
+                                                  {"NO_COLOR=1"},
+                                                  "\x1b\\[([01]);3[0-7]m",
+                                                  "\x1b[$1;37;40m"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace guts::e2e

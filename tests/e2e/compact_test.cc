@@ -121,19 +121,6 @@ std::vector<std::string> compact(std::vector<std::string> table, int rows) {
   return table;
 }
 
-// How so many cells from that one on look: text, colour, background and
-// boldness, a blank by its background alone.
-std::string looks(const terminal& t, int row, int column, int length) {
-  std::string s;
-  for (int c = column; c < column + length; ++c) {
-    const cell x = t.at(row, c);
-    s += x.text + '/' + std::to_string(x.background);
-    if (x.text != " ") s += '/' + std::to_string(x.colour) + (x.bold ? "b" : "-");
-    s += ' ';
-  }
-  return s;
-}
-
 struct window {
   int rows, columns;
   std::vector<std::string> options;

@@ -8,6 +8,7 @@
 
 #include "e2e/game.h"
 #include "e2e/terminal.h"
+#include "support/screen.h"
 
 namespace guts::e2e {
 namespace {
@@ -21,13 +22,6 @@ constexpr int namerows[] = {18, 1, 5, 9, 13};
 class Game : public ::testing::Test {
  protected:
   void SetUp() override { startgame(screen); }
-
-  // Names the user and waits for the first question of the round.
-  void seated(std::string_view name = "Ann") {
-    ASSERT_TRUE(screen.waitfor(nameprompt)) << screen.screen();
-    screen.type(std::string(name) + "\r");
-    ASSERT_TRUE(screen.waitforrow(22, cardprompt)) << screen.screen();
-  }
 
   // The number after the dollar sign at that place.
   long long amount(int row, int column) {
@@ -65,7 +59,7 @@ TEST_F(Game, AsksTheNameOnAClearedScreenInLightGray) {
 }
 
 TEST_F(Game, TheFirstTableHasEverythingInItsPlace) {
-  seated();
+  seated(screen);
   const char* names[] = {"Ann", "Sam", "Fred", "Joe", "Englebert"};
   for (int s = 0; s < 5; ++s) {
     const std::string line = std::string(names[s]) + "  $4995";
@@ -127,7 +121,7 @@ TEST(GameClock, PicksTheDeal) {
 }
 
 TEST_F(Game, FoldingEndsTheRoundAndNEndsTheGame) {
-  seated();
+  seated(screen);
   screen.type("n\r");
   ASSERT_TRUE(screen.waitforrow(23, handprompt)) << screen.screen();
   EXPECT_TRUE(shows(18, 25, "Folded", whiteish, true));
@@ -148,7 +142,7 @@ TEST_F(Game, FoldingEndsTheRoundAndNEndsTheGame) {
 }
 
 TEST_F(Game, ASecondRoundStartsWithAllTheMoneyOnTheTable) {
-  seated();
+  seated(screen);
   screen.type("y\r");
   ASSERT_TRUE(screen.waitforrow(23, handprompt)) << screen.screen();
   screen.type("y\r");
@@ -170,14 +164,14 @@ TEST_F(Game, EndOfInputAtTheNamePromptEndsAtOnce) {
 }
 
 TEST_F(Game, EndOfInputAtTheCardPromptEndsAtOnce) {
-  seated();
+  seated(screen);
   screen.endinput();
   EXPECT_EQ(screen.waitexit(), 0);
   EXPECT_EQ(screen.row(23), "");
 }
 
 TEST_F(Game, EndOfInputAtTheHandPromptEndsAtOnce) {
-  seated();
+  seated(screen);
   screen.type("n\r");
   ASSERT_TRUE(screen.waitforrow(23, handprompt));
   screen.endinput();

@@ -17,6 +17,7 @@
 
 #include "e2e/pipes.h"
 #include "support/bytes.h"
+#include "table/layouts.h"
 #include "terminal/anscolor.h"
 #include "terminal/printable.h"
 
@@ -34,7 +35,8 @@ std::string nameline(std::string_view name) {
 }
 
 // The user's fold: "Folded" and the blanks over the hand's description.
-const std::string userfold = testing::at(25, 18) + white + "Folded" + std::string(27, ' ');
+const std::string userfold =
+    testing::at(25, 18) + white + "Folded" + std::string(wideplaces.foldblanks, ' ');
 
 std::string_view tail(const std::string& s) {
   return std::string_view(s).substr(s.size() - std::min<std::size_t>(s.size(), 60));
@@ -236,8 +238,8 @@ TEST_P(Bytes, AreReadByTheAnswerRule) {
   ASSERT_NE(to, std::string::npos);
   const std::string shown = run.output.substr(from + marker.size(), to - from - marker.size());
   EXPECT_EQ(printable(shown), shown) << testing::visible(shown);
-  EXPECT_LE(columns(shown), 16U);
-  EXPECT_GE(columns(shown), std::min<std::size_t>(columns(word), 4));
+  EXPECT_LE(characters(shown), 16U);
+  EXPECT_GE(characters(shown), std::min<std::size_t>(characters(word), 4));
   EXPECT_TRUE(word.starts_with(shown)) << testing::visible(shown);
 }
 

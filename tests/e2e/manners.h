@@ -17,6 +17,7 @@
 
 #include "e2e/game.h"
 #include "e2e/terminal.h"
+#include "support/screen.h"
 
 namespace guts::e2e {
 
@@ -36,10 +37,6 @@ inline std::string reviewedbytes() {
 // cursor shown on the row below the table.
 inline constexpr std::string_view leavetable = "\x1b[0m\x1b[?25h\x1b[24;1H";
 
-inline std::string trimmed(std::string_view s) {
-  return std::string(s.substr(0, s.find_last_not_of(' ') + 1));
-}
-
 inline bool echoes(const termios& t) {
   return (t.c_lflag & ECHO) != 0;
 }
@@ -51,28 +48,11 @@ inline bool same(const termios& a, const termios& b) {
          a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
 }
 
-// A row as it looks: every cell's text, colour and boldness.
-inline std::string look(const terminal& t, int row) {
-  std::ostringstream s;
-  for (int c = 1; c <= t.columns(); ++c) {
-    const cell x = t.at(row, c);
-    s << x.text << '/' << x.colour << (x.bold ? 'b' : '-') << ' ';
-  }
-  return s.str();
-}
-
 // Rows 1 to 23, the table, as they look.
 inline std::vector<std::string> table(const terminal& t) {
   std::vector<std::string> rows;
   for (int r = 1; r <= 23; ++r) rows.push_back(look(t, r));
   return rows;
-}
-
-// Names the user and waits for the first question.
-inline void seated(terminal& t) {
-  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
-  t.type("Ann\r");
-  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
 }
 
 // Names the user and waits until the first table is drawn, to its closing

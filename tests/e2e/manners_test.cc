@@ -15,6 +15,7 @@
 #include "e2e/pipes.h"
 #include "e2e/terminal.h"
 #include "support/bytes.h"
+#include "table/layouts.h"
 #include "terminal/anscolor.h"
 
 namespace guts::e2e {
@@ -268,8 +269,9 @@ TEST(Manners, TypingAtAQuestionNeverMovesTheTable) {
   }
   EXPECT_EQ(t.waitexit(), 0);
   // Backspace took the x: the user stayed in with the y.
-  EXPECT_EQ(t.transcript().find(std::string(white) + "Folded" + std::string(27, ' ')),
-            std::string::npos);
+  EXPECT_EQ(
+      t.transcript().find(std::string(white) + "Folded" + std::string(wideplaces.foldblanks, ' ')),
+      std::string::npos);
 }
 
 TEST(Manners, AHangupEndsTheGameBySighup) {

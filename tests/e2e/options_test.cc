@@ -197,30 +197,38 @@ std::string round(std::vector<std::string> options, std::vector<std::string> env
   return run.output;
 }
 
-TEST(Invocation, GamesThatWriteTheBytesOfAnother) {
-  struct pair {
-    std::vector<std::string> options, environment;
-    std::int16_t clock;  // the count of the clock of the game without options
-  };
-  const pair table[] = {
-      {{"--fast"}, {}, 2684},
-      {{"--deal", "17", "--fast"}, {}, 17},
-      {{"-d", "5002"}, {}, 5002},
-      {{"-d0"}, {}, 0},
-      // Through a pipe TERM is not looked at; an empty NO_COLOR is none.
-      {{}, {"TERM=dumb"}, 2684},
-      {{}, {"TERM"}, 2684},
-      {{}, {"NO_COLOR="}, 2684},
-  };
-  std::map<std::int16_t, std::string> plain;
-  for (const auto& p : table) {
-    const std::string shown = p.options.empty() ? p.environment.front() : p.options.back();
-    if (!plain.contains(p.clock)) plain[p.clock] = round({}, {}, clockofdeal(p.clock));
-    const std::string& expected = plain[p.clock];
-    EXPECT_NE(expected.find("Another hand?"), std::string::npos);
-    EXPECT_EQ(round(p.options, p.environment), expected) << shown;
-  }
+// A game whose options or environment change nothing but the deal: its bytes
+// are those of the game without options at the clock of that deal. A row a
+// test, so that ctest plays them side by side.
+struct twin {
+  const char* name;
+  std::vector<std::string> options, environment;
+  std::int16_t clock;  // the count of the clock of the game without options
+};
+
+void PrintTo(const twin& t, std::ostream* os) {
+  *os << t.name;
 }
+
+class Twins : public ::testing::TestWithParam<twin> {};
+
+TEST_P(Twins, WriteTheBytesOfTheGameWithoutOptions) {
+  const twin& t = GetParam();
+  const std::string expected = round({}, {}, clockofdeal(t.clock));
+  EXPECT_NE(expected.find("Another hand?"), std::string::npos);
+  EXPECT_EQ(round(t.options, t.environment), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invocation, Twins,
+    ::testing::Values(twin{"Fast", {"--fast"}, {}, 2684},
+                      twin{"DealAndFast", {"--deal", "17", "--fast"}, {}, 17},
+                      twin{"Deal", {"-d", "5002"}, {}, 5002}, twin{"DealZero", {"-d0"}, {}, 0},
+                      // Through a pipe TERM is not looked at; an empty NO_COLOR is none.
+                      twin{"TermDumb", {}, {"TERM=dumb"}, 2684},
+                      twin{"TermUnset", {}, {"TERM"}, 2684},
+                      twin{"EmptyNoColor", {}, {"NO_COLOR="}, 2684}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The bytes with every glyph of one set written in another's.
 std::string inglyphs(std::string bytes, glyphset from, glyphset to) {
@@ -244,32 +252,41 @@ std::string inglyphs(std::string bytes, glyphset from, glyphset to) {
   return out;
 }
 
-TEST(Invocation, TheLocaleAndTheOptionPickTheGlyphs) {
-  struct choice {
-    std::string locale;
-    std::vector<std::string> options;
-    glyphset expected;
-  };
-  constexpr bool cp437 = buildglyphs == glyphset::cp437;
-  const choice table[] = {
-      {"LC_ALL=C", {}, cp437 ? glyphset::cp437 : glyphset::ascii},
-      {"LC_ALL=C.UTF-8", {"--glyphs", "ascii"}, glyphset::ascii},
-      {"LC_ALL=C.UTF-8", {"-g", "cp437"}, glyphset::cp437},
-      {"LC_ALL=C", {"-gunicode"}, glyphset::unicode},
-  };
-  const std::string plain = round({});
-  for (const auto& c : table) {
-    const std::string shown = c.locale + (c.options.empty() ? "" : " " + c.options.back());
-    const std::string out = round(c.options, {c.locale});
-    // Glyph for glyph, each of one column: every card keeps its four.
-    EXPECT_EQ(out, inglyphs(plain, buildglyphs, c.expected)) << shown;
-    if (c.expected == glyphset::ascii) {
-      EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](char b) { return (b & 0x80) == 0; }))
-          << shown;
-      EXPECT_NE(out.find("###"), std::string::npos);
-    }
+// The glyph set the locale or the option picks: the bytes of the game in the
+// build's own set with each glyph written in that one. A row a test.
+struct choice {
+  const char* name;
+  std::string locale;
+  std::vector<std::string> options;
+  glyphset expected;
+};
+
+void PrintTo(const choice& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Glyphs : public ::testing::TestWithParam<choice> {};
+
+TEST_P(Glyphs, TheLocaleAndTheOptionPickThem) {
+  const choice& c = GetParam();
+  const std::string out = round(c.options, {c.locale});
+  // Glyph for glyph, each of one column: every card keeps its four.
+  EXPECT_EQ(out, inglyphs(round({}), buildglyphs, c.expected));
+  if (c.expected == glyphset::ascii) {
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](char b) { return (b & 0x80) == 0; }));
+    EXPECT_NE(out.find("###"), std::string::npos);
   }
 }
+
+constexpr bool cp437 = buildglyphs == glyphset::cp437;
+INSTANTIATE_TEST_SUITE_P(
+    Invocation, Glyphs,
+    ::testing::Values(choice{"CLocale", "LC_ALL=C", {}, cp437 ? glyphset::cp437 : glyphset::ascii},
+                      choice{
+                          "AsciiAsked", "LC_ALL=C.UTF-8", {"--glyphs", "ascii"}, glyphset::ascii},
+                      choice{"Cp437Asked", "LC_ALL=C.UTF-8", {"-g", "cp437"}, glyphset::cp437},
+                      choice{"UnicodeAsked", "LC_ALL=C", {"-gunicode"}, glyphset::unicode}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Invocation, NoColorTakesOnlyTheColoursOut) {
   const std::string colour = round({});

@@ -11,13 +11,16 @@
 
 #include "e2e/game.h"
 #include "e2e/terminal.h"
+#include "support/screen.h"
+#include "table/layouts.h"
 #include "terminal/anscolor.h"
 
 namespace guts::e2e {
 namespace {
 
 // The user's fold, as the table marks it; a user still in never shows it.
-const std::string userfold = std::string(white) + "Folded" + std::string(27, ' ');
+const std::string userfold =
+    std::string(white) + "Folded" + std::string(wideplaces.foldblanks, ' ');
 
 // Where the letters of two rounds' answers are typed: after the name on its
 // line, or on the first question's line. Either way each question takes the
@@ -83,11 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Typing, Leftovers,
                                            leftover{"WithBlanks", "Ann\r", "y  Y  y n \r"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-void seated(terminal& t, std::string_view name = "Ann\r") {
+// Starts a game and names the user, as typed.
+void started(terminal& t, std::string_view typed = "Ann\r") {
   startgame(t);
-  ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
-  t.type(name);
-  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+  seated(t, typed);
 }
 
 // An arrow key is one key, which the field has no use for: Up and Enter at
@@ -96,7 +98,7 @@ void seated(terminal& t, std::string_view name = "Ann\r") {
 // typed after it counts.
 TEST(Typing, AnArrowKeyAndEnterAnswerNothingNorDoesEscAlone) {
   terminal t;
-  seated(t);
+  started(t);
   const std::uint64_t before = t.bytesread();
   t.type("\x1b[A\r");
   ASSERT_TRUE(t.waituntil([&] { return t.bytesread() >= before + 4; }));
@@ -141,7 +143,7 @@ TEST(Typing, AKeyTheFieldHasNoUseForDoesNothing) {
       {"Ctrl-@", std::string(1, '\0')},
   };
   terminal t;
-  seated(t);
+  started(t);
   const std::string prompt(cardprompt);
   const auto atcolumn = [&](std::size_t n) {
     return t.cursor() == std::make_pair(22, static_cast<int>(prompt.size() + n) + 1);
@@ -168,7 +170,7 @@ TEST(Typing, AKeyTheFieldHasNoUseForDoesNothing) {
 TEST(Typing, WideCharactersStayInTheirFieldAndGoWhenErased) {
   const std::string wide = "\xe6\xbc\xa2";  // U+6F22, two columns
   terminal t;
-  seated(t);
+  started(t);
   const int start = static_cast<int>(cardprompt.size()) + 1;
   std::string keys;
   for (int n = 0; n < 40; ++n) keys += wide;
@@ -199,7 +201,7 @@ TEST(Typing, WideCharactersStayInTheirFieldAndGoWhenErased) {
 // leave the name as typed, on its line and in the summary line.
 TEST(Typing, AControlKeyInTheNameDoesNothing) {
   terminal t;
-  seated(t, std::string("\0\x13Gus\r", 6));
+  started(t, std::string("\0\x13Gus\r", 6));
   EXPECT_EQ(t.row(18).substr(0, 11), "Gus  $4995 ") << t.screen();
   t.type("n\r");
   ASSERT_TRUE(t.waitforrow(23, handprompt)) << t.screen();

@@ -11,9 +11,6 @@ set -euo pipefail
 source=$1 glibc=$2 visible=$3 golden=$4
 
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in lintian qemu-aarch64-static zip dpkg-buildflags emcc; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps test)"
-done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -17,6 +17,7 @@
 // for the measurements as JSON (bench/measure reads it).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -135,7 +136,8 @@ async function play(browser, url, game) {
       fs.mkdirSync(artefacts, { recursive: true });
       // The page down to the line of the deal.
       const bottom = await page.$eval('#deal', (e) => e.getBoundingClientRect().bottom);
-      await page.screenshot({ path: path.join(artefacts, `phone-${game.deal}.png`),
+      // The viewport as it stands: a screenshot beyond it would resize it.
+      await page.screenshot({ path: path.join(artefacts, `phone-${game.deal}.png`), captureBeyondViewport: false,
         clip: { x: 0, y: 0, width: phone.width, height: Math.ceil(bottom) + 12 } });
     }
     if (i === showdown) {
@@ -153,7 +155,8 @@ async function play(browser, url, game) {
       check(spaced.length === 0, `${label}: no glyph spaced apart from its cell`, spaced.slice(0, 8));
       fs.mkdirSync(artefacts, { recursive: true });
       if (!game.query && !game.phone) {
-        await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`) });
+        await page.screenshot({ path: path.join(artefacts, `showdown-${game.deal}.png`),
+          captureBeyondViewport: false });
       }
     }
     const got = await page.evaluate(readscreen);
@@ -271,11 +274,12 @@ async function accessible(browser, url) {
   check(log[0] === 'log' && log[1] === 'polite' && log[2] && nodes.some((n) => n.role === 'log'),
     'the log for screen readers is there, polite and unseen', [JSON.stringify(log)]);
   const buttons = nodes.filter((n) => n.role === 'button').map((n) => n.name.trim());
-  const keys = await page.$$eval('#keys button[data-keys]', (b) => b.map((e) => e.getAttribute('aria-keyshortcuts')));
-  // At the name prompt y and n are not shown: the way to type the name is.
-  check(['Tap here to type your name, then Enter', 'Back', 'Enter'].every((name) => buttons.includes(name))
-    && !buttons.includes('y yes') && keys.join() === 'y,n,Backspace,Enter',
-    'the keys have names, and each its shortcut', [JSON.stringify(buttons), keys.join()]);
+  const keys = await page.$$eval('#keys button', (b) => b.map((e) => e.getAttribute('aria-keyshortcuts')));
+  const field = nodes.find((n) => n.role === 'textbox' && n.name === 'Your name');
+  // At the name prompt the name's field and Enter, not the answers.
+  check(Boolean(field) && buttons.includes('Enter') && !buttons.some((name) => /Stay|Fold/.test(name))
+    && keys.join() === 'y,n,Enter', 'the name\'s field and the keys have names, and each key its shortcut',
+  [JSON.stringify(buttons), keys.join()]);
   // The log asks for the name in the table's words: only the nodes outside it count.
   const outside = [];
   const walk = (node) => { if (node.role !== 'log') { outside.push(node); (node.children ?? []).forEach(walk); } };
@@ -328,6 +332,42 @@ async function refusals(browser, url) {
   }
 }
 
+// A first visit, the browser's cache empty, through a proxy that counts
+// the bytes the server sends, headers and all: once the service worker
+// has kept the site, the site has moved once, within a tenth of its gzipped
+// weight (the worker's install asks again, and is answered 304, for what
+// the page has loaded). Resolves to the bytes moved.
+async function firstvisit(browser, url) {
+  const server = new URL(url);
+  let moved = 0;
+  const proxy = net.createServer((client) => {
+    const upstream = net.connect(Number(server.port), server.hostname);
+    upstream.on('data', (data) => { moved += data.length; });
+    client.pipe(upstream);
+    upstream.pipe(client);
+    client.on('error', () => upstream.destroy());
+    upstream.on('error', () => client.destroy());
+  });
+  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+  const address = `http://127.0.0.1:${proxy.address().port}/`;
+  const context = await browser.createBrowserContext();
+  const { page, problems } = await open(context, address, { width: 900, height: 760 });
+  try {
+    await page.goto(`${address}?deal=1335`);
+    await shown(page, prompts[0]);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await page.evaluate(async () => (await caches.keys()).length);
+    const weight = downloads().packed;
+    check(kept === 1 && moved <= 1.1 * weight, 'a first visit moves the site once, the offline copy kept',
+      [`${moved} bytes moved, the site ${weight} gzipped; ${kept} cache`]);
+    check(problems.length === 0, 'the first visit: no console error', problems);
+    return moved;
+  } finally {
+    await context.close();
+    proxy.close();
+  }
+}
+
 // What a player downloads, as served and as gzip would serve it.
 function downloads() {
   let plain = 0;
@@ -353,9 +393,10 @@ await session(webdir, site, async (browser, url) => {
   await accessible(browser, url);
   await refusals(browser, url);
   await updates(browser);
+  const visit = await firstvisit(browser, url);
   const sizes = downloads();
   console.log(`the page's files: ${sizes.plain} bytes, ${sizes.packed} gzipped;`
-    + ` served up to the name prompt: ${figures[0].bytes} bytes`);
+    + ` served up to the name prompt: ${figures[0].bytes} bytes; a first visit moves ${visit} bytes`);
   const desktop = figures.filter((f, i) => !games[i].query && !games[i].phone);
   for (const [i, f] of figures.entries()) {
     const how = games[i].offline ? 'offline reload' : 'navigation';

@@ -7,7 +7,7 @@
 //   node firefox.mjs WEBDIR SITE SCREENS
 import { execFileSync } from 'node:child_process';
 
-import { check, differences, open, prompts, readscreen, serve, session, shown, timeout, type } from './harness.mjs';
+import { check, checkpace, differences, open, prompts, readscreen, serve, session, shown, timeout, type } from './harness.mjs';
 
 const [webdir, site, screens] = process.argv.slice(2);
 const desk = { width: 900, height: 760 };
@@ -98,6 +98,7 @@ async function offline(browser) {
 }
 
 await session(webdir, site, async (browser, url) => {
+  await checkpace(browser, url, 'Firefox: ');
   await game(browser, url);
   await reload(browser, url);
   await offline(browser);

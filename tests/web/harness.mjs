@@ -39,19 +39,19 @@ export function firefox() {
   throw new Error('no firefox-esr; set FIREFOX');
 }
 
-// Python's http.server on a free port of the loopback; resolves to the
-// server and its address.
+// scripts/serve.py, as scripts/web serves the site (gzip, ETags, 304), on a
+// free port of the loopback; resolves to the server and its address.
 export function serve(dir) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-    '--directory', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const script = new URL('../../scripts/serve.py', import.meta.url).pathname;
+  const server = spawn('python3', ['-u', script, '--port', '0', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
   return new Promise((resolve, reject) => {
     let seen = '';
     server.stdout.on('data', (chunk) => {
       seen += chunk;
-      const port = /port (\d+)/.exec(seen);
+      const port = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(seen);
       if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
     });
-    server.on('exit', () => reject(new Error('http.server ended: ' + seen)));
+    server.on('exit', () => reject(new Error('scripts/serve.py ended: ' + seen)));
   });
 }
 
@@ -92,20 +92,25 @@ export async function type(page, keys) {
   }
 }
 
-// Types keys as a phone's user would: y, n, Backspace and Enter with taps on
-// the keys under the terminal where they are shown (y and n are not while
-// the name is asked), the rest inserted as a phone's keyboard inserts text,
-// after a tap on the terminal.
+// Types keys as a phone's user would: the name in the page's own field
+// (each character inserted as a phone's keyboard inserts text, Backspace
+// as its key), sent by a tap on the page's Enter; an answer of one key and
+// the Enter after it by one tap on that answer.
 export async function tap(page, keys) {
-  const shortcuts = { y: 'y', n: 'n', '\r': 'Enter', '\x7f': 'Backspace' };
   const cdp = await page.createCDPSession();
-  for (const ch of keys) {
-    const key = shortcuts[ch] && `#keys button[aria-keyshortcuts="${shortcuts[ch]}"]:not([hidden])`;
-    if (key && await page.$(key)) {
-      await page.tap(key);
+  const chars = [...keys];
+  for (let i = 0; i < chars.length; i++) {
+    const ch = chars[i];
+    const answer = `#keys [data-answer="${ch}"]:not([hidden])`;
+    if ((ch === 'y' || ch === 'n') && chars[i + 1] === '\r' && await page.$(answer)) {
+      await page.tap(answer);
+      i++;
+    } else if (ch === '\r') {
+      await page.tap('#enter');
     } else {
-      await page.tap('#terminal');
-      await cdp.send('Input.insertText', { text: ch });
+      if (!(await page.evaluate(() => document.activeElement?.id === 'name'))) await page.tap('#name');
+      if (ch === '\x7f') await page.keyboard.press('Backspace');
+      else await cdp.send('Input.insertText', { text: ch });
     }
   }
   await cdp.detach();
@@ -150,12 +155,49 @@ export async function open(browser, url, viewport) {
   return { page, problems };
 }
 
+// Waits until the function is true in the page (with polling as given,
+// on each change of the page by default); past the timeout, fails saying
+// what it waited for and what the page showed instead.
+export async function until(page, what, fn, args = [], polling = 'mutation') {
+  try {
+    return await page.waitForFunction(fn, { timeout, polling }, ...args);
+  } catch (e) {
+    if (e.name !== 'TimeoutError') throw e;
+    const seen = await page.evaluate((read) => ({
+      screen: new Function(`return (${read})()`)().replace(/ {2,}/g, '  ').trim().slice(0, 600),
+      log: [...document.querySelectorAll('#log > p')].slice(-4).map((l) => l.textContent),
+      note: document.getElementById('note')?.textContent ?? '',
+    }), screentext.toString()).catch((why) => ({ unreadable: String(why) }));
+    throw new Error(`waited ${timeout / 1000} s for ${what}; the page showed ${JSON.stringify(seen)}`);
+  }
+}
+
 // Waits until the screen shows the text; the page's clock then.
 export async function shown(page, text) {
-  const at = await page.waitForFunction(
-    (p, read) => new Function(`return (${read})()`)().includes(p) && performance.now(),
-    { timeout, polling: 'mutation' }, text, screentext.toString());
+  const at = await until(page, `the screen to show ${JSON.stringify(text)}`,
+    (p, read) => new Function(`return (${read})()`)().includes(p) && performance.now(), [text, screentext.toString()]);
   return at.jsonValue();
+}
+
+// The pace's switch by the keyboard during a game, at the name prompt:
+// Space and Enter on it turn it, and neither reaches the game (whose name
+// field, the screen's first row, would show it). LABEL names the engine.
+export async function checkpace(browser, url, label) {
+  const { page, problems } = await open(browser, url, { width: 900, height: 760 });
+  await page.goto(`${url}?deal=1335`);
+  await shown(page, prompts[0]);
+  await page.focus('#fast');
+  const states = [await page.$eval('#fast', (f) => f.checked)];
+  for (const key of [' ', 'Enter']) {
+    await page.keyboard.press(key);
+    states.push(await page.$eval('#fast', (f) => f.checked));
+  }
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const row = await page.$eval('.xterm-rows > div', (e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd());
+  check(states.join() === 'false,true,false' && row === prompts[0].trimEnd(),
+    `${label}Space and Enter on the pace's switch turn it, the game given neither`, [JSON.stringify({ states, row })]);
+  check(problems.length === 0, `${label}the switch: no console error`, problems);
+  await page.close();
 }
 
 // Every node of the page's accessibility tree.

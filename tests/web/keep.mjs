@@ -13,7 +13,7 @@
 //   node keep.mjs WEBDIR SITE
 import fs from 'node:fs';
 import path from 'node:path';
-import { check, differences, open, phone, prompts, readscreen, session, timeout, type } from './harness.mjs';
+import { check, differences, open, phone, prompts, readscreen, session, timeout, type, until } from './harness.mjs';
 
 const [webdir, site] = process.argv.slice(2);
 const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'), 'utf8');
@@ -34,12 +34,12 @@ const note = (page) => page.$eval('#note', (n) => (n.hidden ? '' : n.textContent
 // screen to show it (a card question on a round's own table, not the last
 // round's); then the screen.
 async function at(page, prompt, n = 1) {
-  await page.waitForFunction((p, k) => [...document.querySelectorAll('#log > p')]
-    .filter((l) => l.textContent === p).length >= k, { timeout, polling: 'mutation' }, prompt, n);
-  await page.waitForFunction((p) => {
+  await until(page, `the log to ask ${JSON.stringify(prompt)} ${n === 1 ? 'once' : `${n} times`}`,
+    (p, k) => [...document.querySelectorAll('#log > p')].filter((l) => l.textContent === p).length >= k, [prompt, n]);
+  await until(page, `the screen to show ${JSON.stringify(prompt)}`, (p) => {
     const text = document.querySelector('.xterm-rows').textContent.replace(/\u00a0/g, ' ');
     return text.includes(p) && (p !== 'Another card (y,N)?' || !text.includes('Another hand?'));
-  }, { timeout, polling: 'mutation' }, prompt);
+  }, [prompt]);
   return page.evaluate(readscreen);
 }
 
@@ -151,6 +151,21 @@ async function tabs(browser, url) {
   await at(page, prompts[1]);
   check((await page.$eval('#number', (n) => n.textContent)) === '17' && (await note(page)) === '',
     'the first tab goes on with the kept game');
+  // The first tab closed while the second plays: the second keeps its game
+  // from then on, and says so.
+  await second.page.bringToFront();
+  await second.page.click('#again');
+  await at(second.page, prompts[0]);
+  await type(second.page, '\r');
+  await at(second.page, prompts[1]);
+  await page.close();
+  await until(second.page, 'the second tab to say it keeps its game once the first has closed',
+    () => /kept from now on/.test(document.getElementById('note').textContent));
+  await type(second.page, 'n\r');
+  await at(second.page, prompts[2]);
+  const now = await stored(second.page);
+  check(/^\{"version":1,"name":"Bo",.*"rounds":1,/.test(now ?? ''),
+    'once the first tab has closed, the second keeps its game at its next round\'s end', [String(now)]);
   check(wrong([...problems, ...early.problems, ...second.problems]).length === 0, 'two tabs: no console error',
     [...problems, ...early.problems, ...second.problems]);
   await context.close();
@@ -336,7 +351,9 @@ async function addresses(browser, url) {
   await at(page, prompts[1]);
   check(Number(await page.$eval('#number', (n) => n.textContent)) === deal
     && /"rounds":2,/.test(await stored(page)), 'its reload offers it too, and "y" goes on with it');
-  await page.reload();
+  const address = await page.evaluate(() => location.search);
+  check(address === `?deal=${deal}&fast=1`, 'the address then says the deal the kept game plays', [address]);
+  await page.goto(url + `?deal=${other}&fast=1`);
   await at(page, offerquestion);
   await type(page, 'n\r');
   await at(page, prompts[0]);
@@ -360,7 +377,7 @@ async function addresses(browser, url) {
   await at(page, prompts[0]);
   const same = await page.evaluate(() => [document.getElementById('number').textContent, location.search]);
   check(same[0] === String(other) && same[1] === `?deal=${other}&fast=1`, 'Play again plays the same deal again', same);
-  await type(page, 'Bo\r');
+  await type(page, '\r');
   await rounds(page, ['n']);
   await type(page, 'n\r');
   await page.waitForSelector('#over:not([hidden])', { timeout });
@@ -383,10 +400,13 @@ async function records(browser, url) {
   // Answers that give the user finishes no other seat has (-110 and -5).
   for (const answers of [['n', 'y'], ['n']]) {
     if (finishes.length) {
+      // Play again: the last name filled in, Enter plays.
       await page.click('#again');
       await at(page, prompts[0]);
+      await type(page, '\r');
+    } else {
+      await type(page, 'Ann\r');
     }
-    await type(page, 'Ann\r');
     await rounds(page, answers);
     await type(page, 'n\r');
     await page.waitForSelector('#over:not([hidden])', { timeout });
@@ -398,8 +418,10 @@ async function records(browser, url) {
   const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
   const want = `In this browser: 2 games finished, 3 rounds played; best finish ${signed(Math.max(...finishes))},`
     + ` worst ${signed(Math.min(...finishes))}.`;
-  const showing = await page.$eval('#records', (r) => (r.hidden ? '' : r.textContent));
-  check(showing.startsWith(want), 'the records after two finished games show under the terminal', [showing, want]);
+  // As the user sees it: the records and their button, no question yet.
+  const showing = await page.$eval('#records', (r) => (r.hidden ? '' : r.innerText.trim()));
+  check(showing === `${want} Forget my records`, 'the records after two finished games show under the terminal',
+    [JSON.stringify(showing), JSON.stringify(want)]);
   const size = await page.$eval('#forget', (b) => [b.offsetWidth, b.offsetHeight]);
   check(size[0] >= 44 && size[1] >= 44, 'Forget my records is at least 44 by 44 on a touch screen', [String(size)]);
   // It asks once more: "Keep them" keeps them, "Forget them" forgets them

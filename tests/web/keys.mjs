@@ -7,7 +7,7 @@
 // the terminal stays inside the page's margins at every width.
 //
 //   node keys.mjs WEBDIR SITE
-import { check, open, prompts, screentext, session, shown, timeout, type } from './harness.mjs';
+import { check, checkpace, open, prompts, screentext, session, shown, timeout, type } from './harness.mjs';
 
 const [webdir, site] = process.argv.slice(2);
 
@@ -157,6 +157,7 @@ async function margins(browser, url) {
 }
 
 await session(webdir, site, async (browser, url) => {
+  await checkpace(browser, url, '');
   await game(browser, url);
   await addresses(browser, url);
   await margins(browser, url);

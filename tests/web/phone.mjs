@@ -15,7 +15,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { check, open, phone, prompts, session, shown, tap, type } from './harness.mjs';
+import { check, open, phone, prompts, screentext, session, shown, tap, type } from './harness.mjs';
 
 const [webdir, site, , artefacts] = process.argv.slice(2);
 const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'), 'utf8');
@@ -152,15 +152,17 @@ async function game(browser, url, size) {
     const found = await violations(page);
     check(found.length === 0, `${at}: axe-core finds nothing`, found);
     if (i === 0 && !size.desktop) {
-      const hint = await page.evaluate(() => {
-        const e = document.getElementById('naming');
-        return Boolean(e) && !e.hidden && e.getBoundingClientRect().height > 0;
+      const field = await page.evaluate(() => {
+        const e = document.getElementById('name');
+        const label = document.querySelector('label[for="name"]');
+        return { shown: e.getClientRects().length > 0 && label.getClientRects().length > 0,
+          font: parseFloat(getComputedStyle(e).fontSize) };
       });
-      check(hint, `${at}: the page says how to type the name`);
+      check(field.shown && field.font >= 16, `${at}: the name's field shows with its label, its text at least 16 px`,
+        [JSON.stringify(field)]);
     }
     if (!size.desktop) {
-      const yn = await page.$$eval('#keys [data-keys="y"], #keys [data-keys="n"]',
-        (buttons) => buttons.map((b) => b.offsetParent !== null));
+      const yn = await page.$$eval('#keys [data-answer]', (buttons) => buttons.map((b) => b.offsetParent !== null));
       check(yn.length === 2 && yn.every((shows) => shows === (i > 0)),
         `${at}: the y and n keys ${i > 0 ? 'show' : 'do not show'}`, [JSON.stringify(yn)]);
     }
@@ -182,7 +184,8 @@ async function game(browser, url, size) {
         const bottom = await page.evaluate(() => Math.ceil(Math.max(...['terminal', 'deal']
           .map((id) => document.getElementById(id).getBoundingClientRect().bottom))) + 12);
         const { width, height } = size.viewport;
-        await page.screenshot({ path: path.join(artefacts, `phone-${width}x${height}.png`),
+        // The viewport as it stands: a screenshot beyond it would resize it.
+        await page.screenshot({ path: path.join(artefacts, `phone-${width}x${height}.png`), captureBeyondViewport: false,
           clip: { x: 0, y: 0, width, height: Math.min(height, bottom), scale: 2 / 3 } });
       }
     }
@@ -227,11 +230,11 @@ async function longname(browser, url) {
   const first = await page.evaluate(where);
   const name = 'Bartholomew-Alexander-Maximilian-Smith';
   await tap(page, name);
-  await shown(page, name.slice(-8));
   await frame();
   const got = await page.evaluate(where);
-  check(got.hidden.length === 0 && got.sideways <= 0, 'phone: a name typed past the columns, its end in view',
-    [JSON.stringify(got)]);
+  const field = await page.$eval('#name', (e) => [e.value, e.getBoundingClientRect().right <= innerWidth]);
+  check(field[0] === name && field[1] && got.sideways <= 0, 'phone: a name longer than the columns, whole in its field, in view',
+    [JSON.stringify({ field, got })]);
   await tap(page, '\r');
   await shown(page, prompts[1]);
   await tap(page, 'n\r');
@@ -242,11 +245,13 @@ async function longname(browser, url) {
   await shown(page, prompts[0]);
   await frame();
   const again = await page.evaluate(where);
-  const yn = await page.$$eval('#keys [data-keys="y"], #keys [data-keys="n"]',
-    (buttons) => buttons.filter((b) => b.offsetParent !== null).length);
+  const yn = await page.$$eval('#keys [data-answer]', (buttons) => buttons.filter((b) => b.offsetParent !== null).length);
   check(again.font === first.font && yn === 0,
     'phone: Play again after it is drawn in the first game\'s size, no y and n keys at its name',
     [`font ${again.font} px, first ${first.font} px; ${yn} of y and n shown`]);
+  const remembered = await page.$eval('#name', (e) => e.value);
+  check(remembered === name.slice(0, 19), 'phone: Play again has the last name filled in, as the game read it',
+    [remembered]);
   check(problems.length === 0, 'phone, a long name: no console error', problems);
   await page.close();
 }
@@ -266,36 +271,63 @@ async function said(page, text, times, prompt = text) {
   await frames(page);
 }
 
-// The keys under the terminal answer only the question that waits, one key
-// to a field: y tapped twice is y; taps while no question waits are lost;
-// and a tap on the table during a round leaves the phone's keyboard down.
+// Whether the keys under the terminal are shown as counting: the answers'
+// and Enter's aria-disabled, and their look.
+const keystate = () => [...document.querySelectorAll('#keys button')].filter((b) => !b.hidden)
+  .map((b) => `${b.textContent.trim()}: ${b.getAttribute('aria-disabled')} ${getComputedStyle(b).borderStyle}`);
+
+// The name composed by the phone's keyboard (an IME composition, not yet
+// committed) and sent by the page's Enter, then in the next game by the
+// keyboard's own; one tap answers each question; a tap while nothing waits
+// does nothing, and the keys say so; once the name is read the keyboard
+// goes down, and a tap on the table does not bring it up.
 async function taps(browser, url) {
   const { page, problems } = await open(browser, url, phone);
-  await page.goto(`${url}?deal=1335&fast=1`);
+  await page.goto(`${url}?deal=1335`);
   await shown(page, prompts[0]);
-  // The name ended with the phone's keyboard's own Enter.
-  await tap(page, 'Ann');
-  await page.keyboard.press('Enter');
-  await said(page, prompts[1], 1);
-  check(!(await page.evaluate(typing)), 'phone: once the name is read the keyboard goes down');
+  const cdp = await page.createCDPSession();
+  const compose = async (text) => {
+    await page.tap('#name');
+    await page.$eval('#name', (e) => { e.value = ''; });
+    await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  };
+  await compose('Ann');
+  await page.tap('#enter');
+  await shown(page, 'Ann  $');
+  check(!(await page.evaluate(typing)) && await page.evaluate(() => document.activeElement.id !== 'name'),
+    'phone: a name composed and sent by the page\'s Enter reaches the game, the keyboard down');
   await page.tap('#terminal');
-  check(!(await page.evaluate(typing)), 'phone: a tap on the table during a round does not bring the keyboard up');
-  await page.tap('#keys [data-keys="y"]');
-  await page.tap('#keys [data-keys="y"]');
-  await frames(page);
-  const field = await row(page, 19);
-  check(field.endsWith(`${prompts[1]} y`), 'phone: y tapped twice stands in the field once', [JSON.stringify(field)]);
-  await tap(page, '\r');
+  check(!(await page.evaluate(typing)) && await page.evaluate(() => document.activeElement.id !== 'name'),
+    'phone: a tap on the table during a round does not bring the keyboard up');
+  // During the pause before the question: every key shown as counting for
+  // nothing, and a tap on one lost.
+  const paused = await page.evaluate(keystate);
+  const found = await violations(page);
+  check(found.length === 0, 'phone: in a pause, the keys inactive, axe-core finds nothing', found);
+  await page.tap('#keys [data-answer="y"]');
+  await said(page, prompts[1], 1);
+  const asked = await page.evaluate(keystate);
+  check(paused.length > 0 && paused.every((k) => k.endsWith('true dashed'))
+    && asked.every((k) => k.endsWith('false solid')),
+  'phone: in a pause the keys are shown inactive, at a question active', [...paused, ...asked]);
+  await page.tap('#keys [data-answer="y"]');
   await said(page, prompts[2], 1);
-  // y, y, Enter, and y again while the next round is dealt.
-  for (const key of ['y', 'y', 'Enter', 'y']) await page.tap(`#keys [aria-keyshortcuts="${key}"]`);
-  await said(page, prompts[1], 2);
-  await new Promise((r) => setTimeout(r, 300));
-  const answers = (await told(page)).filter((l) => /^You answer [yn]\.$/.test(l));
-  const next = await row(page, 19);
-  check(answers.length === 2 && next.endsWith(prompts[1]),
-    'phone: taps answer no question not yet asked', [...answers, JSON.stringify(next)]);
+  const answered = (await told(page)).filter((l) => /^You answer [yn]\.$/.test(l));
+  check(answered.join() === 'You answer y.', 'phone: one tap on Stay answers the card question', answered);
+  const labels = await page.$$eval('#keys [data-answer]', (b) => b.map((e) => e.textContent.trim()));
+  check(labels.join() === 'y Deal again,n Leave', 'phone: the keys name what they do', labels);
+  await page.tap('#keys [data-answer="n"]');
+  await page.waitForSelector('#over:not([hidden])', { timeout: 60000 });
+  await page.tap('#fresh');
+  await shown(page, prompts[0]);
+  // The next game: composed, and sent by the keyboard's Enter.
+  await compose('Bea');
+  await page.keyboard.press('Enter');
+  const bea = await page.waitForFunction((read) => new Function(`return (${read})()`)().includes('Bea  $'),
+    { timeout: 5000, polling: 'mutation' }, screentext.toString()).then(() => true, () => false);
+  check(bea, 'phone: a name composed and sent by the keyboard\'s Enter reaches the game');
   check(problems.length === 0, 'phone, taps: no console error', problems);
+  await cdp.detach();
   await page.close();
 }
 
@@ -319,18 +351,17 @@ async function keyboard(browser, url) {
   await page.evaluate((h) => window.keyboardup(h), visible);
   await frames(page);
   const place = () => {
-    const r = document.querySelector('.xterm-rows > div').getBoundingClientRect();
-    return { top: r.top, bottom: r.bottom };
+    const r = document.getElementById('name').getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, focused: document.activeElement.id };
   };
   const up = await page.evaluate(place);
   const cdp = await page.createCDPSession();
   await cdp.send('Input.insertText', { text: 'A' });
   await cdp.detach();
-  await shown(page, `${prompts[0]} A`);
   await frames(page);
   const typed = await page.evaluate(place);
-  check(up.top >= 0 && up.bottom <= visible && Math.abs(typed.top - up.top) < 1,
-    'phone 320x568, the keyboard up: the name\'s row in view, unmoved by a letter typed',
+  check(up.focused === 'name' && up.top >= 0 && up.bottom <= visible && Math.abs(typed.top - up.top) < 1,
+    'phone 320x568, a tap on the table, the keyboard up: the name\'s field in view, unmoved by a letter typed',
     [JSON.stringify({ up, typed, visible })]);
   check(problems.length === 0, 'phone, the keyboard up: no console error', problems);
   await page.close();
@@ -369,6 +400,56 @@ async function heldsize(browser, url) {
   }
 }
 
+// The table as large as the screen: on a desktop of 1920x1080 the console's
+// window well past 16 px, on an iPad upright the compact table across its
+// width, the table's width or height filling the room; a phone sideways
+// whose viewport loses height alone (a toolbar shown) fitted again at a
+// question, every drawn cell still in view.
+async function large(browser, url) {
+  const screens = [
+    { what: 'desktop 1920x1080', viewport: { width: 1920, height: 1080 }, font: 24, window: { columns: 80, rows: 25 } },
+    { what: 'iPad 768x1024', viewport: { ...phone, width: 768, height: 1024, deviceScaleFactor: 2 }, font: 24,
+      window: { columns: 40, rows: 23 } },
+  ];
+  const filled = () => {
+    const r = document.querySelector('.xterm-screen').getBoundingClientRect();
+    return Math.max(r.width / innerWidth, r.height / innerHeight);
+  };
+  for (const size of screens) {
+    const { page, problems } = await open(browser, url, size.viewport);
+    await page.goto(`${url}?deal=1335&fast=1`);
+    await shown(page, prompts[0]);
+    await frames(page);
+    const got = await page.evaluate(where);
+    const share = await page.evaluate(filled);
+    console.log(`     ${size.what}: font ${got.font} px, the table ${(100 * share).toFixed(0)} % of the screen`);
+    check(got.font >= size.font && JSON.stringify(got.window) === JSON.stringify(size.window) && share >= 0.75
+      && got.hidden.length === 0, `${size.what}: the ${size.window.columns}x${size.window.rows} window at`
+      + ` ${size.font} px or more, filling the screen's width or height, every cell in view`,
+    [JSON.stringify({ ...got, share })]);
+    const found = await violations(page);
+    check(found.length === 0, `${size.what}: axe-core finds nothing`, found);
+    check(problems.length === 0, `${size.what}: no console error`, problems);
+    await page.close();
+  }
+  const { page, problems } = await open(browser, url, { ...phone, width: 844, height: 390 });
+  await page.goto(`${url}?deal=1335&fast=1`);
+  await shown(page, prompts[0]);
+  await tap(page, 'Ann\r');
+  await said(page, prompts[1], 1);
+  const before = await page.evaluate(where);
+  await page.setViewport({ ...phone, width: 844, height: 300 });
+  await frames(page);
+  await frames(page);
+  const got = await page.evaluate(where);
+  const row = await page.$eval('.xterm-rows > div:nth-child(19)', (e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd());
+  check(got.hidden.length === 0 && got.scrolled === 0 && got.font < before.font && row.endsWith(prompts[1]),
+    'phone 844x390 losing 90 px of height at a question (a toolbar): fitted again, every drawn cell in view',
+    [JSON.stringify({ before: before.font, got }), JSON.stringify(row)]);
+  check(problems.length === 0, 'phone, its height changed: no console error', problems);
+  await page.close();
+}
+
 // A part in a browser context of its own: a game an earlier part left kept
 // would be offered first, at any address.
 async function alone(part, browser, url) {
@@ -386,4 +467,5 @@ await session(webdir, site, async (browser, url) => {
   await taps(browser, url);
   await alone(keyboard, browser, url);
   await alone(heldsize, browser, url);
+  await alone(large, browser, url);
 });

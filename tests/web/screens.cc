@@ -19,8 +19,11 @@
 
 #include "e2e/game.h"
 #include "e2e/terminal.h"
+#include "support/screen.h"
 
 namespace {
+
+using guts::e2e::trimmed;
 
 using guts::e2e::terminal;
 
@@ -34,11 +37,6 @@ char inkof(const guts::e2e::cell& c) {
   if (!palette) return c.bold ? '+' : '-';
   const int index = c.colour % 8;
   return static_cast<char>((c.bold ? 'A' : '0') + index);
-}
-
-std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
 }
 
 std::string quoted(const std::string& s) {

@@ -2,7 +2,9 @@
 """scripts/web's server on the loopback: a file compressed with gzip for a
 client that accepts it, as it is for one that does not (or refuses gzip with
 q=0), images never compressed, HEAD with the headers of GET and no body, a
-file changed while it serves sent as it is now; scripts/web refusing a bad
+file changed while it serves sent as it is now; each with its ETag, and
+304 with no body for a request that has that version already (If-None-Match
+or If-Modified-Since), plain and gzipped alike; scripts/web refusing a bad
 --host or --port before it does anything, and serving on the address and
 port asked for (its build stood in for by commands that do nothing).
 
@@ -27,8 +29,8 @@ def check(ok, what):
     failed += not ok
 
 
-def fetch(url, encoding=None, method='GET'):
-    request = urllib.request.Request(url, method=method)
+def fetch(url, encoding=None, method='GET', headers=None):
+    request = urllib.request.Request(url, method=method, headers=headers or {})
     if encoding is not None:
         request.add_header('Accept-Encoding', encoding)
     try:
@@ -75,6 +77,20 @@ with tempfile.TemporaryDirectory() as site:
               and headers.get('Content-Encoding') == 'gzip', 'HEAD: the headers of GET, no body')
         status, _, _ = fetch(url + 'missing.js', 'gzip')
         check(status == 404, 'a missing file: 404')
+        # Asked again with what the browser has: 304 and no body, for the
+        # encoding it has; the other encoding, or another time, is sent.
+        for encoding, name in (('gzip', 'index.html'), (None, 'index.html'), ('gzip', 'icon.png')):
+            _, headers, _ = fetch(url + name, encoding)
+            tag, modified = headers.get('ETag'), headers.get('Last-Modified')
+            asked = [('If-None-Match', tag, 304), ('If-Modified-Since', modified, 304),
+                     ('If-None-Match', '"other"', 200), ('If-Modified-Since', 'Thu, 01 Jan 1970 00:00:00 GMT', 200)]
+            got = [fetch(url + name, encoding, headers={h: v})[0] for h, v, _ in asked]
+            _, again, body = fetch(url + name, encoding, headers={'If-None-Match': tag})
+            check(bool(tag) and got == [want for _, _, want in asked] and body == b''
+                  and again.get('ETag') == tag, f'{name} for {encoding!r} asked again: {got}, ETag {tag}')
+        _, plain, _ = fetch(url + 'index.html')
+        status, _, _ = fetch(url + 'index.html', 'gzip', headers={'If-None-Match': plain.get('ETag')})
+        check(status == 200, 'the plain file\'s ETag does not stand for the gzipped one')
         # Changed in place, to the same size: the new contents, packed anew.
         changed = page.replace(b'the table', b'the rules')
         with open(os.path.join(site, 'index.html'), 'wb') as f:

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 // Each call goes to the page's object that the game's module was made with
 // (Module.page); its methods are web/page.js's.
@@ -15,6 +16,10 @@ EM_JS(void, pageopen, (), { Module.page.open(); });
 
 EM_JS(int, pagecolumns, (), { return Module.page.columns(); });
 
+// Columns and rows, one after the other, for each window.
+EM_JS(void, pagewindows, (const std::int16_t* sizes, int count),
+      { Module.page.windows(Array.from(HEAP16.subarray(sizes >> 1, (sizes >> 1) + count))); });
+
 EM_JS(int, pagerows, (), { return Module.page.rows(); });
 
 // A copy: the emulator parses the bytes later, after the game's memory may
@@ -22,10 +27,11 @@ EM_JS(int, pagerows, (), { return Module.page.rows(); });
 EM_JS(void, pageshow, (const char* bytes, int length),
       { Module.page.show(HEAPU8.slice(bytes, bytes + length)); });
 
-// Null for keys is the window resized.
-EM_ASYNC_JS(int, pagereadkeys, (char* into, int room), {
-  const keys = await Module.page.readkeys(room);
+// Null for keys is the window resized, false the time passed.
+EM_ASYNC_JS(int, pagereadkeys, (char* into, int room, int waitms), {
+  const keys = await Module.page.readkeys(room, waitms);
   if (keys == null) return -1;
+  if (!keys) return -2;
   HEAPU8.set(keys, into);
   return keys.length;
 });
@@ -109,6 +115,12 @@ std::int16_t rows() {
   return static_cast<std::int16_t>(pagerows());
 }
 
+void windows(std::span<const tty::size> sizes) {
+  std::vector<std::int16_t> flat;
+  for (const tty::size& s : sizes) flat.insert(flat.end(), {s.columns, s.rows});
+  pagewindows(flat.data(), static_cast<int>(flat.size()));
+}
+
 void open() {
   pageopen();
 }
@@ -117,8 +129,8 @@ void show(std::string_view bytes) {
   if (!bytes.empty()) pageshow(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-std::ptrdiff_t readkeys(char* into, std::size_t room) {
-  return pagereadkeys(into, static_cast<int>(room));
+std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
+  return pagereadkeys(into, static_cast<int>(room), waitms);
 }
 
 std::int32_t sleep(std::int32_t milliseconds) {
@@ -179,6 +191,10 @@ void setaside() {
 
 void forget() {
   tell("forget", "");
+}
+
+void named(std::string_view name) {
+  tell("named", name);
 }
 
 void finished(std::int32_t rounds, std::int64_t change) {

@@ -10,14 +10,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tty.h"
+
 namespace guts::page {
 
-// The emulator's window, as the page sized it for its screen: the 80x25 of
-// the console the game was made for, or 40 columns where the compact table's
-// text comes out larger (a phone held upright). Chosen when the page opens
-// and again when the screen turns.
+// The emulator's window, as the page sized it for its screen: of the
+// windows the game told it, the one whose text comes out larger. Chosen
+// when the page opens and again when the screen changes.
 std::int16_t columns();
 std::int16_t rows();
+
+// Tells the page the windows it may give the emulator, one for each of the
+// table's layouts, before it opens.
+void windows(std::span<const tty::size> sizes);
 
 // Fits the emulator to the page's screen and gives it the keyboard focus.
 void open();
@@ -26,9 +31,11 @@ void open();
 // return and a line feed, as a terminal does.
 void show(std::string_view bytes);
 
-// Waits for keys and copies those typed so far, at most room bytes, into
-// the buffer: their count; -1 when the window changed its size meanwhile.
-std::ptrdiff_t readkeys(char* into, std::size_t room);
+// Waits for keys, at most waitms milliseconds (-1: for as long as it
+// takes), and copies those typed so far, at most room bytes, into the
+// buffer: their count; -1 when the window changed its size meanwhile; -2
+// when the time passed with no key.
+std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms);
 
 // Waits that many milliseconds, the page going on meanwhile, or less when
 // the window changes its size: the milliseconds left.
@@ -77,6 +84,10 @@ void forget();
 // the user's money changed by that much since the start: it forgets the
 // game if it kept it, and counts it in the player's records.
 void finished(std::int32_t rounds, std::int64_t change);
+
+// Tells the page the name the user played under, once the game has ended,
+// so that the next game can offer it.
+void named(std::string_view name);
 
 // Sends the bytes of what the odds may see to the page's worker, which
 // weighs them with its own instance of the game's module, and waits for the

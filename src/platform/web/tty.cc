@@ -32,6 +32,7 @@ std::int16_t width = 0;  // the columns laid out; needed's until told
 redrawer anew = nullptr;
 size drawnfor;        // the window the screen was drawn for
 bool asking = false;  // a question waits, its cursor shown
+bool again = false;   // drawn anew at the next catchup, whatever the size
 
 constexpr std::string_view freshline = "\r\n";
 
@@ -111,7 +112,8 @@ void laidout(std::int16_t columns) {
 // is, written again as it was).
 bool catchup() {
   const size now = windowsize();
-  if (now.columns == drawnfor.columns && now.rows == drawnfor.rows) return false;
+  if (!again && now.columns == drawnfor.columns && now.rows == drawnfor.rows) return false;
+  again = false;
   drawnfor = now;
   gameout.flush();
   if (anew == nullptr || !anew(now)) {
@@ -138,12 +140,16 @@ field fieldhere() {
   return fieldtoedge(p.row, p.column, width > 0 ? width : needed.columns);
 }
 
-std::ptrdiff_t readkeys(char* into, std::size_t room) {
+std::ptrdiff_t readkeys(char* into, std::size_t room, std::int32_t waitms) {
   for (;;) {
-    if (catchup()) return -1;
-    const std::ptrdiff_t n = page::readkeys(into, room);
-    if (n >= 0) return n;
+    if (catchup()) return redrawn;
+    const std::ptrdiff_t n = page::readkeys(into, room, waitms);
+    if (n >= 0 || n == timedout) return n;
   }
+}
+
+void askredraw() {
+  again = true;
 }
 
 void show(std::string_view bytes) {
