@@ -10,9 +10,10 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# checks ROOT BINDIR: the executable runs, the manual page is the source's.
+# checks ROOT BINDIR BUILT: the executable runs, the manual page and the
+# changelog are those the build wrote (in BUILT/packaging).
 checklayout() {
-  local root=$1 bindir=$2 other
+  local root=$1 bindir=$2 built=$3/packaging other
   [[ -f $root/$bindir/guts && -x $root/$bindir/guts ]] || fail "no executable $root/$bindir/guts"
   for other in games bin; do
     [ "$other" = "$bindir" ] || [ ! -e "$root/$other/guts" ] || fail "guts also installed in $root/$other"
@@ -26,7 +27,9 @@ checklayout() {
   local page=$root/share/man/man6/guts.6.gz
   [ -f "$page" ] || fail "no manual page $page"
   [ "$(stat -c %a "$page")" = 644 ] || fail "$page has mode $(stat -c %a "$page"), not 644"
-  gzip -dc "$page" | cmp -s - "$source/doc/guts.6" || fail "$page is not doc/guts.6"
+  gzip -dc "$page" | cmp -s - "$built/guts.6" || fail "$page is not $built/guts.6"
+  gzip -dc "$root/share/doc/guts/changelog.gz" | cmp -s - "$built/changelog" ||
+    fail "$root/share/doc/guts/changelog.gz is not $built/changelog"
 
   local licence=$root/share/doc/guts/copyright
   cmp -s "$licence" "$source/LICENSE" || fail "$licence is not the LICENSE"
@@ -35,7 +38,7 @@ checklayout() {
 
 # Default layout, staged as a package build does it: DESTDIR under prefix /usr.
 DESTDIR=$tmp/stage "$cmake" --install "$build" --prefix /usr >/dev/null
-checklayout "$tmp/stage/usr" games
+checklayout "$tmp/stage/usr" games "$build"
 
 # The ordinary bin directory: a packager's build of the game alone, option
 # off, which needs none of the tests' packages and builds nothing of theirs.
@@ -47,5 +50,5 @@ checklayout "$tmp/stage/usr" games
 built=$(find "$tmp/build" -type f -executable -name 'guts*' -printf '%f\n' | sort | tr '\n' ' ')
 [ "$built" = "guts " ] || fail "the build without tests built $built"
 "$cmake" --install "$tmp/build" --prefix "$tmp/bin" >/dev/null
-checklayout "$tmp/bin" bin
+checklayout "$tmp/bin" bin "$tmp/build"
 echo "install layout ok"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The manual page formats without a single warning, names this version and
+# The manual page as installed formats without a single warning, names this
+# version on its title line with a date, and
 # documents every environment variable (its options are held to the table of
 # options by Options.TheHelpAndTheManualNameTheTablesOptionsAndNoOther).
 # usage: manpage.sh GROFF PAGE VERSION
@@ -16,7 +17,7 @@ fi
 
 header=$(grep -m1 '^\.TH ' "$page")
 case "$header" in
-  *"\"guts $version\""*) ;;
+  ".TH GUTS 6 "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]" \"guts $version\""*) ;;
   *) echo "$page: header '$header' does not name guts $version"; exit 1 ;;
 esac
 
