@@ -79,7 +79,7 @@ void keep(std::string_view text) {
 // Renames the file out of the way, whatever it holds: the new path, or none
 // when the folder refuses, said.
 std::optional<std::string> moveaside(std::string_view name) {
-  const std::optional<std::string> aside = statefiles::setaside(path(name), std::time(nullptr));
+  std::optional<std::string> aside = statefiles::setaside(path(name), std::time(nullptr));
   if (!aside) cannotkeep(errno);
   return aside;
 }

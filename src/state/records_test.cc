@@ -20,8 +20,7 @@ TEST(Records, ThePagesTextRoundTripsAndCountsAGameOnTop) {
 TEST(Records, AnyOtherTextIsNotRead) {
   for (const char* text : {
            "",
-           R"({"games":2,"rounds":3,"best":-30,"worst":-35})"
-           " ",
+           R"({"games":2,"rounds":3,"best":-30,"worst":-35} )",
            R"({"games":2,"rounds":3,"best":-30})",
            R"({"games":0,"rounds":0,"best":0,"worst":0})",
            R"({"games":2,"rounds":-1,"best":-30,"worst":-35})",

@@ -39,8 +39,8 @@ std::string standing(std::int32_t money, std::int32_t rounds) {
 }
 
 // Words that end a sentence.
-std::string ended(std::string words) {
-  return words + ".";
+std::string ended(std::string_view words) {
+  return std::string(words) + ".";
 }
 
 }  // namespace

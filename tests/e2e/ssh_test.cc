@@ -56,8 +56,10 @@ int freeport() {
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof a;
-  bind(s, reinterpret_cast<sockaddr*>(&a), size);
-  getsockname(s, reinterpret_cast<sockaddr*>(&a), &size);
+  // Port 0 asks the system for a free one; should either call fail, the
+  // port read is 0, and sshd, refusing it, fails the test with its word.
+  (void)bind(s, reinterpret_cast<sockaddr*>(&a), size);
+  (void)getsockname(s, reinterpret_cast<sockaddr*>(&a), &size);
   close(s);
   return ntohs(a.sin_port);
 }
