@@ -30,17 +30,12 @@ void playing(const guts::settings& game) {
 }
 
 // The page's windows, one for each layout of the table, in the order a
-// window prefers them: each layout's least window with rows below it for the
-// end of any game, so that nothing scrolls off the table then: at 80 columns
-// one (the console's 80x25), narrower three, where the closing line of the
-// longest game (113 bytes) is broken onto rows of its own. The page takes
-// the one whose text comes out larger.
+// window prefers them: each layout's columns and its page's rows, where the
+// end of any game leaves the table whole. The page takes the one whose text
+// comes out larger.
 std::vector<guts::tty::size> pagewindows() {
   std::vector<guts::tty::size> sizes;
-  for (const guts::places* p : guts::layouts) {
-    const std::int16_t below = p->columns >= 80 ? 1 : 3;
-    sizes.push_back({p->columns, static_cast<std::int16_t>(p->rows + below)});
-  }
+  for (const guts::places* p : guts::layouts) sizes.push_back({p->columns, p->pagerows});
   return sizes;
 }
 

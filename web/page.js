@@ -71,7 +71,7 @@
   // The emulator's windows, one for each layout of the game's table, as
   // the game tells them (Module.page.windows) when it starts: these, today's,
   // until it has.
-  let windows = [{ columns: 80, rows: 25 }, { columns: 40, rows: 23 }];
+  let windows = [{ columns: 80, rows: 25 }, { columns: 40, rows: 23 }, { columns: 60, rows: 17 }];
   let waits = ''; // what the game waits for: 'key', 'word' (the name) or nothing
   let resized = () => {}; // wakes the game in play to redraw its table
 

@@ -39,6 +39,10 @@ struct places {
   // A name line ends by this column, the name cut to fit before its money;
   // 0: the name whole.
   std::int16_t nameend;
+  // The rows of the web page's window in this layout: the table, and room
+  // below it for the longest closing line broken to its columns, so that a
+  // game's end never scrolls the table there.
+  std::int16_t pagerows;
 };
 
 // Whether a layout puts every seat and every line on a row of its window.
@@ -50,7 +54,8 @@ constexpr bool placeseveryseat(const places& p) {
   return within(p.potrow) && within(p.oddsrow) && within(p.messagerow) && within(p.promptrow) &&
          within(p.handrow) && p.belowrow >= 1 && p.belowrow <= p.rows + 1 &&
          p.messagerow + p.messagewipe - 1 <= p.rows && p.statuscolumn >= 1 &&
-         p.statuscolumn <= p.columns && p.potcolumn >= 1 && p.potcolumn <= p.columns;
+         p.statuscolumn <= p.columns && p.potcolumn >= 1 && p.potcolumn <= p.columns &&
+         p.pagerows > p.rows;
 }
 
 // The table of 80x24, or 80x23, since nothing needs the 24th row but the
@@ -79,6 +84,7 @@ inline constexpr places wideplaces = {
     // "Folded" and 27 blanks cover the longest description.
     .foldblanks = 27,
     .nameend = 23,
+    .pagerows = 25,
 };
 
 // The compact table, for a window narrower or shorter than the wide one's:
@@ -110,6 +116,7 @@ inline constexpr places compactplaces = {
     .comebackblanks = 8,
     .foldblanks = 27,
     .nameend = 0,
+    .pagerows = 23,
 };
 
 // The short table, for a window too short for the compact one but 60
@@ -137,6 +144,7 @@ inline constexpr places shortplaces = {
     .comebackblanks = 8,
     .foldblanks = 27,
     .nameend = 0,
+    .pagerows = 17,
 };
 
 static_assert(placeseveryseat(wideplaces));

@@ -242,7 +242,9 @@ std::vector<std::string> widelook(const terminal& t) {
 // line is edited on as before.
 TEST(Compact, AResizeAcrossEightyColumnsAtAQuestionRedrawsInTheOtherLayout) {
   terminal t(25, 80);
-  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast"}, fakedclock(pinnedtime));
+  // The Unicode glyphs the rows below spell, whatever the build's default.
+  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast", "-g", "unicode"},
+          fakedclock(pinnedtime));
   seated(t);
   t.type("yx");
   ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();
@@ -331,7 +333,9 @@ TEST(Compact, AResizeDuringAPauseRedrawsWhatTheRoundHasShown) {
 // cursor after it; the wide one cell by cell as it was.
 TEST(Compact, ResizesMoveAmongTheThreeLayoutsBothWays) {
   terminal t(25, 80);
-  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast"}, fakedclock(pinnedtime));
+  // The Unicode glyphs the rows below spell, whatever the build's default.
+  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast", "-g", "unicode"},
+          fakedclock(pinnedtime));
   seated(t);
   t.type("yx");
   ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();

@@ -311,9 +311,11 @@ TEST_F(Keep, WithoutKeepNoFileIsReadOrWritten) {
   // Without faketime, whose library makes shared memory of its own.
   std::string command = before + "env HOME=" + shellword((root / "home").string()) +
                         " XDG_STATE_HOME=" + shellword(state.string()) + " LC_ALL=C.UTF-8";
-  // The sanitizers' leak check cannot run under strace's ptrace.
-  std::string asan = "detect_leaks=0";
-  if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + inherited;
+  // The sanitizers' leak check cannot run under strace's ptrace: off, after
+  // what the sanitizer presets ask for, since the last setting stands.
+  std::string asan;
+  if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan = std::string(inherited) + ":";
+  asan += "detect_leaks=0";
   command += " ASAN_OPTIONS=" + shellword(asan);
   command += " " + shellword(GUTS_BINARY) + " --plain --fast --deal 1335 < " +
              shellword((root / "in").string()) + " > /dev/null";

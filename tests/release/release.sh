@@ -30,7 +30,10 @@ expected="SHA256SUMS $name-aarch64-linux $name-web.zip $name-x86_64-linux $name.
 sha256sum --quiet -c SHA256SUMS || fail "SHA256SUMS does not hold"
 
 # lintian, everything it can say included: nothing.
-said=$(lintian -I --pedantic guts_*.deb 2>&1) || true
+# As root (CI) lintian warns of that first, unless allowed to run so.
+asroot=()
+[ "$(id -u)" -eq 0 ] && asroot=(--allow-root)
+said=$(lintian "${asroot[@]}" -I --pedantic guts_*.deb 2>&1) || true
 [ -z "$said" ] || fail "lintian says:"$'\n'"$said"
 
 # Static, and for the machine named.

@@ -56,11 +56,12 @@ function script(game) {
 }
 
 // How the page sits in its viewport: the document's width, the terminal's
-// box (the columns shown) and rows 1 to 23 (the table), and the keys.
+// box (the columns shown) and rows 1 to 23 (the table; all of a shorter
+// window), and the keys.
 function layout() {
   const screen = document.getElementById('terminal').getBoundingClientRect();
   const rows = document.querySelectorAll('.xterm-rows > div');
-  const row23 = rows[22].getBoundingClientRect();
+  const row23 = rows[Math.min(rows.length, 23) - 1].getBoundingClientRect();
   const keys = document.getElementById('keys').getBoundingClientRect();
   return { width: innerWidth, height: innerHeight, scrollwidth: document.documentElement.scrollWidth,
     left: screen.left, right: screen.right, tablebottom: row23.bottom, keysbottom: keys.bottom,

@@ -25,9 +25,11 @@ const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'
 // (and on a phone the keys) must be in view at once, with the page where it
 // opens; the rules below may be scrolled to.
 const compact = { columns: 40, rows: 23 };
+// A phone held sideways plays the short table, whose text is the larger there.
+const short = { columns: 60, rows: 17 };
 const sizes = [
   { what: 'phone 390x844', viewport: phone, font: 15, window: compact },
-  { what: 'phone 844x390', viewport: { ...phone, width: 844, height: 390 }, font: 12, window: compact },
+  { what: 'phone 844x390', viewport: { ...phone, width: 844, height: 390 }, font: 16, window: short },
   { what: 'phone 320x568', viewport: { ...phone, width: 320, height: 568 }, font: 12.5, window: compact },
   { what: 'desktop 900x760', viewport: { width: 900, height: 760 }, font: 16, desktop: true,
     window: { columns: 80, rows: 25 } },
@@ -392,8 +394,12 @@ async function heldsize(browser, url) {
     check(fonts.every((f) => f === fonts[0] && f >= size.font), `${label}: the text's size held through the game`,
       [fonts.join(', ')]);
     const screen = await page.$$eval('.xterm-rows > div', (rows) => rows.map((r) => r.textContent.replace(/\u00a0/g, ' ')));
-    const ending = screen.slice(19).map((r) => r.trimEnd()).join('');
-    check(screen[0].startsWith('Sam') && /^Bartholomewalexande leaves the table with .*; deal 17\.$/.test(ending),
+    // Below the user's seat, and so below the whole table.
+    const from = screen.findIndex((r) => r.startsWith('Bartholomewalexande leaves'));
+    const seat = screen.findIndex((r) => r.startsWith('Bartholomewalexande  $'));
+    const ending = screen.slice(from).map((r) => r.trim()).filter((r) => r).join(' ');
+    check(screen[0].startsWith('Sam') && seat >= 0 && from > seat
+      && /^Bartholomewalexande leaves the table with .*; deal 17\.$/.test(ending),
       `${label}: the closing line whole below the table`, screen);
     check(problems.length === 0, `${label}: no console error`, problems);
     await page.close();
@@ -442,8 +448,9 @@ async function large(browser, url) {
   await frames(page);
   await frames(page);
   const got = await page.evaluate(where);
-  const row = await page.$eval('.xterm-rows > div:nth-child(19)', (e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd());
-  check(got.hidden.length === 0 && got.scrolled === 0 && got.font < before.font && row.endsWith(prompts[1]),
+  const rows = await page.$$eval('.xterm-rows > div', (all) => all.map((e) => e.textContent.replace(/\u00a0/g, ' ').trimEnd()));
+  const row = rows.find((r) => r.endsWith(prompts[1]));
+  check(got.hidden.length === 0 && got.scrolled === 0 && got.font < before.font && row !== undefined,
     'phone 844x390 losing 90 px of height at a question (a toolbar): fitted again, every drawn cell in view',
     [JSON.stringify({ before: before.font, got }), JSON.stringify(row)]);
   check(problems.length === 0, 'phone, its height changed: no console error', problems);
