@@ -235,6 +235,16 @@ std::vector<std::string> widelook(const terminal& t) {
   return rows;
 }
 
+// Deal 58 with the odds, wide, at the card question with "yx" typed, in the
+// Unicode glyphs the tests' rows spell, whatever the build's default.
+void typedyx(terminal& t) {
+  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast", "-g", "unicode"},
+          fakedclock(pinnedtime));
+  seated(t);
+  t.type("yx");
+  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();
+}
+
 // Narrowed at a question with an answer typed, the screen is drawn anew in
 // the compact layout, every place as the wide table had it, the answer in
 // the field with the cursor after it; widened again while the game is
@@ -242,12 +252,7 @@ std::vector<std::string> widelook(const terminal& t) {
 // line is edited on as before.
 TEST(Compact, AResizeAcrossEightyColumnsAtAQuestionRedrawsInTheOtherLayout) {
   terminal t(25, 80);
-  // The Unicode glyphs the rows below spell, whatever the build's default.
-  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast", "-g", "unicode"},
-          fakedclock(pinnedtime));
-  seated(t);
-  t.type("yx");
-  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();
+  ASSERT_NO_FATAL_FAILURE(typedyx(t));
   const std::vector<std::string> before = widelook(t), wide = placeslook(t, true);
   const std::pair<int, int> cursor = t.cursor();
 
@@ -333,12 +338,7 @@ TEST(Compact, AResizeDuringAPauseRedrawsWhatTheRoundHasShown) {
 // cursor after it; the wide one cell by cell as it was.
 TEST(Compact, ResizesMoveAmongTheThreeLayoutsBothWays) {
   terminal t(25, 80);
-  // The Unicode glyphs the rows below spell, whatever the build's default.
-  t.start({GUTS_BINARY, "--deal", "58", "--odds", "--fast", "-g", "unicode"},
-          fakedclock(pinnedtime));
-  seated(t);
-  t.type("yx");
-  ASSERT_TRUE(t.waitforrow(22, std::string(cardprompt) + "yx")) << t.screen();
+  ASSERT_NO_FATAL_FAILURE(typedyx(t));
   const std::vector<std::string> before = widelook(t);
   const std::pair<int, int> cursor = t.cursor();
   const auto shortdrawn = [&] {
