@@ -6,10 +6,11 @@
 // the time from the card question's answer (Enter on the desktop, a tap on
 // Stay on the phone) to the frame that shows it taken (the cursor gone from
 // its field). And a first visit on that phone, every request shaped to slow
-// 4G (150 ms, 1.6 Mbit/s down), the cache empty: the address to the name
-// prompt, the longest task while loading, and the longest task at the
-// game's end (the tap on Leave to Play again shown). A measurement, not a
-// test.
+// 4G (150 ms, 1.6 Mbit/s down), the cache empty: the address to the first
+// frame that shows the name's field (where a phone's player types the name
+// while the game loads) and to the game's own name prompt, the longest task
+// while loading, and the longest task at the game's end (the tap on Leave
+// to Play again shown). A measurement, not a test.
 //
 //   node bench/page.mjs WEBDIR SITE FIGURES
 import fs from 'node:fs';
@@ -137,12 +138,22 @@ async function measure(browser, url, viewport, slowed) {
   return { round, floor, ratio: round / floor, longest, enter };
 }
 
-// Before the page's scripts: the long tasks, kept as they come.
+// Before the page's scripts: the long tasks, kept as they come, and the
+// first frame that shows the name's field, ready to be typed into.
 function watchtasks() {
   window.longtasks = [];
   new PerformanceObserver((list) => {
     for (const e of list.getEntries()) window.longtasks.push([e.startTime, e.duration]);
   }).observe({ type: 'longtask', buffered: true });
+  window.fieldshown = new Promise((resolve) => {
+    const look = (at) => {
+      const field = document.getElementById('name');
+      const main = field && document.querySelector('main');
+      if (field?.offsetParent && !field.disabled && getComputedStyle(main).visibility === 'visible') resolve(at);
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
 }
 
 // A first visit on the slowed phone over slow 4G, the cache empty; then a
@@ -159,6 +170,7 @@ async function firstvisit(browser, url) {
   await page.evaluateOnNewDocument(watchtasks);
   await page.goto(`${url}?deal=1335&fast=1`, { waitUntil: 'domcontentloaded' });
   const prompt = await shown(page, prompts[0]);
+  const field = await page.evaluate(() => window.fieldshown);
   const longest = (tasks, from, to) => Math.max(0, ...tasks.filter(([at]) => at >= from && at <= to).map(([, d]) => d));
   const load = longest(await page.evaluate(() => window.longtasks), 0, prompt);
   await tap(page, 'Ann\r');
@@ -171,7 +183,7 @@ async function firstvisit(browser, url) {
   const to = await page.evaluate(() => performance.now());
   const end = longest(await page.evaluate(() => window.longtasks), from, to);
   await context.close();
-  return { prompt, load, end };
+  return { field, prompt, load, end };
 }
 
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'guts-bench-page-'));
@@ -192,8 +204,9 @@ try {
     console.log(`${where}: a round ${f.round.toFixed(1)} ms, xterm.js alone ${f.floor.toFixed(1)} ms`
       + ` (${f.ratio.toFixed(2)}x); longest task ${f.longest.toFixed(1)} ms; Enter to its frame ${f.enter.toFixed(1)} ms`);
   }
-  console.log(`a first visit, the phone slowed 4x over slow 4G: the name prompt ${first.prompt.toFixed(0)} ms`
-    + ` after the address; longest task ${first.load.toFixed(0)} ms while loading,`
+  console.log(`a first visit, the phone slowed 4x over slow 4G: the name's field shown ${first.field.toFixed(0)} ms`
+    + ` after the address, the game's name prompt ${first.prompt.toFixed(0)} ms;`
+    + ` longest task ${first.load.toFixed(0)} ms while loading,`
     + ` ${first.end.toFixed(0)} ms at the game's end (0: none of 50 ms or more)`);
   if (figuresfile) fs.writeFileSync(figuresfile, JSON.stringify({ ...figures, firstvisit: first }));
 } finally {

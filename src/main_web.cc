@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,32 @@ void playing(const guts::settings& game) {
                       game.fast);
 }
 
+// The page's own view of the game: which question waits, so that its keys
+// say what each answer does. Told of every event, it shows only that.
+class questions final : public guts::view {
+ public:
+  void ask(guts::question q) override {
+    constexpr std::array<std::string_view, 4> names = {"name", "card", "hand", "kept"};
+    guts::page::asks(names[static_cast<std::size_t>(q)]);
+  }
+  void opened() override {}
+  void ready(guts::question) override {}
+  void answered(std::string_view) override {}
+  void seated(std::int32_t) override {}
+  void offered(const guts::kept&) override {}
+  void newround() override {}
+  void dealt() override {}
+  void staysin(std::int16_t) override {}
+  void folds(std::int16_t) override {}
+  void comesback(std::int16_t, std::int16_t) override {}
+  void showdown() override {}
+  void wins(std::int16_t, const guts::settlement&) override {}
+  void weighed(const guts::odds&) override {}
+  void redeal(std::uint32_t) override {}
+  void results() override {}
+  void leaves(std::string_view) override {}
+};
+
 // The page's windows, one for each layout of the table, in the order a
 // window prefers them: each layout's columns and its page's rows, where the
 // end of any game leaves the table whole. The page takes the one whose text
@@ -54,6 +81,8 @@ int main() {
     return guts::usagestatus;
   }
   address.game.listener = guts::page::narrate;
+  questions asked;
+  address.game.also = &asked;
   guts::page::windows(pagewindows());
   guts::tty::begin();
   const int status = guts::playkept(address, keeping, guts::calendartime);

@@ -22,25 +22,16 @@
     brightYellow: '#ffff55', brightBlue: '#6262ff', brightMagenta: '#ff55ff',
     brightCyan: '#55ffff', brightWhite: '#ffffff',
   };
-  const first = 16; // the font's size before the page is fitted
+  const first = 16; // the font's size at which a cell is measured
   const readable = 16; // a text size that reads as a page's does
+  const family = '"DejaVu Sans Mono", "Liberation Mono", monospace';
 
-
-  const term = new Terminal({
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
-    fontSize: first,
-    cols: 80,
-    rows: 25,
-    theme: classic,
-    convertEol: true, // a line feed also returns the carriage, as a tty does
-    scrollback: 0,
-    drawBoldTextInBrightColors: true,
-  });
+  // The emulator, made once its script has loaded (start): the page is
+  // drawn, its room for the table held and its name field taking a name,
+  // before then.
+  let term = null;
   const element = (id) => document.getElementById(id);
   const terminal = element('terminal');
-  term.open(terminal);
-  // A Tab moves the focus on through the page, as on any page.
-  term.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
 
   const game = element('game');
   const over = element('over');
@@ -102,35 +93,72 @@
     return { width, height };
   }
 
-  // The window and the text's size: of the game's windows, the first (the
-  // console's first) whose text reads at 16 px or more, else the one whose
-  // text is the larger, at the largest size whose cells fit the room, the
-  // table's width or height, whichever binds. Chosen before the page's
-  // first paint, when the game opens, and whenever the viewport changes;
-  // nothing the game writes changes it. A game in play is woken to draw its
-  // table in a new window.
-  function fit() {
-    const screen = terminal.querySelector('.xterm-screen');
-    const space = room();
-    // A cell's size for each px of the font, measured at one size, so that
-    // the same room always gets the same size.
-    term.options.fontSize = first;
-    const cell = { width: screen.offsetWidth / term.cols / first, height: screen.offsetHeight / term.rows / first };
+  // The size of the emulator's screen in CSS pixels, for a font size and a
+  // window, as its renderer sizes it: each cell the advance of a W and the
+  // font's height, in device pixels, the height whole. Null where the
+  // browser does not tell a font's height; the emulator is then measured.
+  const ruler = document.createElement('canvas').getContext('2d');
+  function screenfor(size, { columns, rows }) {
+    ruler.font = `${size}px ${family}`;
+    const glyph = ruler.measureText('W');
+    if (!(glyph.width > 0 && glyph.fontBoundingBoxAscent + glyph.fontBoundingBoxDescent > 0)) return null;
+    const ratio = window.devicePixelRatio || 1;
+    const height = Math.ceil((glyph.fontBoundingBoxAscent + glyph.fontBoundingBoxDescent) * ratio);
+    return { width: Math.round(glyph.width * columns), height: Math.round(height * rows / ratio) };
+  }
+
+  // The window and the text's size for the room: of the game's windows,
+  // the first (the console's first) whose text reads at 16 px or more, else
+  // the one whose text is the larger, at the largest size whose cells fit
+  // the room, the table's width or height, whichever binds. A cell's size
+  // for each px of the font is measured at one size, so that the same room
+  // always gets the same size. Null where the font cannot be measured.
+  function choose(space) {
+    const one = screenfor(first, { columns: 1000, rows: 1000 });
+    if (!one) return null;
+    const cell = { width: one.width / 1000 / first, height: one.height / 1000 / first };
     const fontfor = (w) => Math.floor(10 * Math.min(
       space.width / (w.columns * cell.width), space.height / (w.rows * cell.height))) / 10;
     const chosen = windows.find((w) => fontfor(w) >= readable)
       ?? windows.reduce((best, w) => (fontfor(w) > fontfor(best) ? w : best));
-    const changed = chosen.columns !== term.cols || chosen.rows !== term.rows;
-    if (changed) term.resize(chosen.columns, chosen.rows);
     let size = Math.max(1, fontfor(chosen));
-    term.options.fontSize = size;
-    // The cells are whole device pixels: shrink on until they fit.
+    const fits = (screen) => screen.width <= space.width && screen.height <= space.height;
+    while (!fits(screenfor(size, chosen)) && size > 1) size = Math.round(10 * size - 1) / 10;
+    return { window: chosen, size };
+  }
+
+  // The window and the text's size chosen for the room: before the
+  // emulator has loaded, the room its screen will take is held, so that the
+  // page is drawn once in its place; the emulator then takes that size.
+  // Chosen before the page's first paint, when the game opens, and whenever
+  // the viewport changes; nothing the game writes changes it. A game in
+  // play is woken to draw its table in a new window.
+  function fit() {
+    const space = room();
+    const chosen = choose(space);
+    if (!term) {
+      if (!chosen) return; // the page waits for the emulator to be drawn
+      const screen = screenfor(chosen.size, chosen.window);
+      terminal.style.width = `${screen.width}px`;
+      terminal.style.height = `${screen.height}px`;
+      terminal.classList.add('held');
+      return;
+    }
+    const wanted = chosen?.window ?? { columns: term.cols, rows: term.rows };
+    const changed = wanted.columns !== term.cols || wanted.rows !== term.rows;
+    if (changed) term.resize(wanted.columns, wanted.rows);
+    let size = chosen?.size ?? first;
+    if (term.options.fontSize !== size) term.options.fontSize = size;
+    // The emulator's own measure has the last word: shrunk on until it fits.
+    const screen = terminal.querySelector('.xterm-screen');
     const fits = () => screen.offsetWidth <= space.width && screen.offsetHeight <= space.height;
     while (!fits() && size > 1) {
       size = Math.round(10 * size - 1) / 10;
       term.options.fontSize = size;
     }
-    measureglyphs();
+    terminal.classList.remove('held');
+    terminal.style.width = '';
+    terminal.style.height = '';
     keepinview();
     if (changed) resized();
   }
@@ -142,48 +170,17 @@
     if (!refit) refit = requestAnimationFrame(() => { refit = 0; fit(); });
   }
 
-  // The emulator's renderer measures each glyph's width, plain and bold, the
-  // first time it draws it, with a layout of the page for each: during a
-  // round that is most of the page's work. The glyphs the game draws are
-  // measured here all at once, with one layout, as the renderer measures
-  // them (its own elements copied), and kept where it keeps them. An
-  // emulator kept otherwise is left to measure them itself.
-  const glyphs = Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i)).join('') + '♥♦♣♠æ';
-  function measureglyphs() {
-    const cache = term._core?._renderService?._renderer?.value?._widthCache;
-    const unset = -9999;
-    const [plain, bold] = cache?._measureElements ?? [];
-    if (!(cache?._flat instanceof Float32Array && cache._holey instanceof Map && plain && bold)) return;
-    if (cache._flat[glyphs.charCodeAt(glyphs.length - 1)] !== unset) return; // measured at this size
-    const probe = cache._container.cloneNode(false);
-    const measured = [];
-    for (const glyph of glyphs) {
-      for (const weight of [plain, bold]) {
-        const span = weight.cloneNode(false);
-        span.textContent = glyph.repeat(32);
-        probe.append(span);
-        measured.push([glyph, weight === bold, span]);
-      }
-    }
-    cache._container.after(probe);
-    for (const [glyph, isbold, span] of measured) {
-      const width = span.offsetWidth / 32;
-      if (width <= 0) continue;
-      if (isbold || glyph.charCodeAt(0) > 255) cache._holey.set(isbold ? glyph + 'B' : glyph, width);
-      else cache._flat[glyph.charCodeAt(0)] = width;
-    }
-    probe.remove();
-  }
-
   // What the game waits for, as it tells. On a touch screen the name is
   // typed in the page's own field, a real one that a phone's keyboard
   // composes into, and a question of one key is answered by one tap on its
-  // answer; while nothing waits the keys show they count for nothing. Only
+  // answer; while no question waits the answers show they count for
+  // nothing (the name's Enter always counts: a name given before the game
+  // asks, while it loads, is kept until it does). Only
   // a desktop's name is typed into the emulator's hidden textarea: otherwise
   // it is read-only, so that no phone's keyboard comes up for it and its
   // caret does not blink, the page drawn again twice a second for nothing
   // (the emulator draws its own cursor; the keyboard's keys still reach it).
-  let question = ''; // the last line the game told: the question it asks
+  let question = ''; // the question the game asks, as it names it
   let lastname = ''; // the name the last game was played under
   let prefilled = false; // this game's name prompt has been given it
   let namesent = false; // the field was sent before the game asked
@@ -199,7 +196,7 @@
     // The name's keys until it is read, then the answers'.
     if (wanted) showkeys(wanted === 'word' ? 'naming' : 'answers');
     else if (waswaiting === 'word') showkeys('answers');
-    for (const key of [...answers, enter]) key.setAttribute('aria-disabled', String(!wanted));
+    for (const key of answers) key.setAttribute('aria-disabled', String(wanted !== 'key'));
     if (wanted === 'word') {
       if (lastname && !prefilled) {
         namefield.value = lastname;
@@ -208,7 +205,7 @@
       prefilled = true;
       if (namesent) sendname();
     }
-    if (wanted !== 'word' && document.activeElement === namefield) namefield.blur();
+    if (naming.hidden && document.activeElement === namefield) namefield.blur();
     if (wanted === 'word') keepinview();
   }
 
@@ -264,7 +261,7 @@
   function keepinview() {
     const seen = window.visualViewport;
     const typing = document.activeElement;
-    if (!seen || (typing !== term.textarea && typing !== namefield)) return;
+    if (!seen || !typing || (typing !== term?.textarea && typing !== namefield)) return;
     if (seen.scale > 1 || seen.height >= window.innerHeight - 1) return;
     let shown = keys.offsetHeight ? keys : terminal;
     if (waits === 'word' && typing === term.textarea) {
@@ -429,7 +426,6 @@
     showkeys('naming');
     nameanswers(words.answers.values().next().value);
     prefilled = false;
-    namesent = false;
     question = '';
     waitfor('');
     term.reset();
@@ -482,9 +478,9 @@
         element('refused').hidden = false;
       },
       waiting(wanted) { if (ours()) waitfor(wanted); },
+      asks(named) { question = named; },
       weigh: weighinworker,
       narrate(text) {
-        question = text;
         const line = document.createElement('p');
         line.textContent = text;
         log.append(line);
@@ -506,13 +502,14 @@
       },
     };
     Object.assign(page, keep.game()); // web/keep.js
-    createGuts({ page, print: console.log, printErr: console.error });
+    const made = { page, print: console.log, printErr: console.error };
+    if (compiled) made.instantiateWasm = (imports, receive) => { instantiate(imports, receive); return {}; };
+    createGuts(made);
   }
 
   for (const button of answers) button.addEventListener('click', () => tapped(button.dataset.answer));
   naming.addEventListener('submit', (event) => {
     event.preventDefault();
-    if (event.submitter === enter && enter.getAttribute('aria-disabled') === 'true') return;
     sendname();
   });
 
@@ -562,6 +559,77 @@
   namefield.addEventListener('focus', () => requestAnimationFrame(keepinview));
   again.addEventListener('click', () => another(true));
   element('fresh').addEventListener('click', () => another(false));
-  fit(); // before the page is first drawn, so that nothing moves once it is
-  keep.ready.then(play);
+  // The game's module, fetched once the emulator's script has run (so that
+  // the emulator, the larger, comes first over a slow line) and compiled as
+  // it comes, once for all the games the page plays. Null where the
+  // browser cannot compile a module as it comes: each game then fetches
+  // its own.
+  let compiled = null;
+  function compile() {
+    if (typeof WebAssembly.compileStreaming !== 'function') return;
+    compiled = WebAssembly.compileStreaming(fetch('guts.wasm', { credentials: 'same-origin' }));
+    compiled.catch(() => { compiled = null; }); // the next game fetches it again
+  }
+  function instantiate(imports, receive) {
+    compiled.then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => receive(instance), (e) => console.error('the game cannot start:', e.message));
+  }
+
+  // The emulator's renderer measures each glyph's width, plain and bold,
+  // the first time it draws it, with a layout of the page for each: in the
+  // middle of a round's drawing, where the rows drawn before make each
+  // layout dear. The glyphs the game draws are drawn here once, concealed,
+  // before the game begins (which clears the screen), while the page has
+  // little to lay out; a new text size measures them again as they come.
+  // (Its own cache of widths is not the page's to fill.)
+  const glyphs = Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i)).join('') + '♥♦♣♠æ';
+  async function measureglyphs() {
+    const drawn = () => new Promise((resolve) => {
+      const rendered = term.onRender(() => {
+        rendered.dispose();
+        resolve();
+      });
+    });
+    term.write('\x1b[?25l\x1b[8m');
+    // A few at each frame, so that no frame's task is long.
+    for (let i = 0; i < glyphs.length; i += 20) {
+      const part = glyphs.slice(i, i + 20);
+      const shown = drawn();
+      term.write(`\r\n${part}\x1b[1m${part}\x1b[22m`);
+      await shown;
+    }
+    term.write('\x1b[m');
+  }
+
+  // The emulator and the game, once their scripts (deferred, loading while
+  // the page is drawn) have run: the emulator made at the size chosen,
+  // opened, and the game begun, each in a task of its own, so that the page
+  // answers between them.
+  async function start() {
+    compile();
+    const chosen = choose(room());
+    const made = new Terminal({
+      fontFamily: family,
+      fontSize: chosen?.size ?? first,
+      cols: chosen?.window.columns ?? windows[0].columns,
+      rows: chosen?.window.rows ?? windows[0].rows,
+      theme: classic,
+      convertEol: true, // a line feed also returns the carriage, as a tty does
+      scrollback: 0,
+      drawBoldTextInBrightColors: true,
+    });
+    await new Promise((resolve) => setTimeout(resolve));
+    made.open(terminal);
+    // A Tab moves the focus on through the page, as on any page.
+    made.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+    term = made; // the page's room held until now
+    fit();
+    await new Promise((resolve) => setTimeout(resolve));
+    await measureglyphs();
+    await keep.ready;
+    play();
+  }
+  fit(); // the room held before the page is first drawn, so that nothing moves
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+  else start();
 })();

@@ -6,7 +6,10 @@
 
 const words = (() => {
   const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
-  const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + n.toLocaleString('en-US'));
+  // Thousands grouped by hand: the browser's own formatting loads its
+  // locale's data the first time, a long pause at a game's end on a phone.
+  const grouped = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ',');
+  const signed = (n) => (n === 0 ? 'even' : (n > 0 ? '+' : '') + grouped(n));
   return {
     refused: 'This browser does not let the page keep the game: a reload starts a new one.',
     othertab: 'The page is open in another tab: this tab\'s game is not kept while it is.',
@@ -14,12 +17,12 @@ const words = (() => {
     unreadable: 'The game kept in this browser cannot be read: it is set aside, and a new game begins.',
     records: (r) => `In this browser: ${plural(r.games, 'game', 'games')} finished,`
       + ` ${plural(r.rounds, 'round', 'rounds')} played; best finish ${signed(r.best)}, worst ${signed(r.worst)}.`,
-    // For each question of one key, as the game asks it (its log's line),
+    // For each question of one key, as the game names it (Module.page.asks),
     // what y and n do.
     answers: new Map([
-      ['Another card (y,N)?', ['Stay', 'Fold']],
-      ['Another hand? (Y,N):', ['Deal again', 'Leave']],
-      ['Go on with it? (Y,N):', ['Go on', 'New game']],
+      ['card', ['Stay', 'Fold']],
+      ['hand', ['Deal again', 'Leave']],
+      ['kept', ['Go on', 'New game']],
     ]),
   };
 })();

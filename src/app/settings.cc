@@ -36,7 +36,7 @@ session::session(const settings& game)
                         game.listener ? game.listener
                         : game.plain  ? sayline
                                       : nullptr,
-                        game.utf8})),
+                        game.utf8, game.also})),
       fast_(hurry(game.fast)),
       idle_(idlelimit()) {
   useglyphs(game.glyphs);

@@ -43,6 +43,9 @@ struct settings {
   // Where the game is told in words beside the table as well (or in place
   // of standard output when plain); none by default.
   narrator listener = nullptr;
+  // A view of the caller's own, told each event after the others; none by
+  // default.
+  view* also = nullptr;
   // A game kept that goes on, in place of a new one at the name prompt.
   std::optional<kept> resumed;
   // Kept in the user's state folder between runs, and the records with it;

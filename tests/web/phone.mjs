@@ -15,7 +15,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { check, open, phone, prompts, screentext, session, shown, tap, type } from './harness.mjs';
+import { check, open, phone, prompts, screentext, session, shown, tap, type, until } from './harness.mjs';
 
 const [webdir, site, , artefacts] = process.argv.slice(2);
 const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'), 'utf8');
@@ -333,6 +333,38 @@ async function taps(browser, url) {
   await page.close();
 }
 
+// A first visit on a phone whose emulator's script is slow to come: the
+// page is drawn with the name's field first, in the place it keeps, and a
+// name typed and sent there before the game has loaded is the game's once
+// it asks; nothing moves when the table comes.
+async function early(browser, url) {
+  const { page, problems } = await open(browser, url, phone);
+  await page.evaluateOnNewDocument(watchshifts);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', async (r) => {
+    if (r.url().endsWith('/xterm.js')) await held;
+    r.continue();
+  });
+  const loading = page.goto(`${url}?deal=1335`);
+  await until(page, 'the name\'s field drawn', () => {
+    const field = document.getElementById('name');
+    return field.offsetParent !== null && getComputedStyle(document.querySelector('main')).visibility === 'visible';
+  });
+  const before = await page.evaluate(() => typeof Terminal === 'undefined');
+  await tap(page, 'Ann\r');
+  release();
+  await loading;
+  await shown(page, 'Ann  $');
+  const shifts = await page.evaluate(() => window.shifts.filter((e) => !e.hadRecentInput)
+    .reduce((sum, e) => sum + e.value, 0));
+  check(before && shifts <= 0.05, 'phone: the name\'s field drawn before the emulator has loaded, a name'
+    + ' sent there then played, nothing moved', [`emulator not yet loaded: ${before}`, `shift ${shifts.toFixed(3)}`]);
+  check(problems.length === 0, 'phone, a name before the game: no console error', problems);
+  await page.close();
+}
+
 // The phone's keyboard up at 320x568 (the visual viewport shrunk under the
 // page): the name's row stays in view, and does not move as a letter is typed.
 async function keyboard(browser, url) {
@@ -472,6 +504,7 @@ await session(webdir, site, async (browser, url) => {
   for (const size of sizes) await game(browser, url, size);
   await longname(browser, url);
   await taps(browser, url);
+  await alone(early, browser, url);
   await alone(keyboard, browser, url);
   await alone(heldsize, browser, url);
   await alone(large, browser, url);

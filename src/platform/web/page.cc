@@ -157,6 +157,10 @@ void waiting(std::string_view wanted) {
   tell("waiting", wanted);
 }
 
+void asks(std::string_view question) {
+  tell("asks", question);
+}
+
 bool weigh(std::span<const std::byte> seen, std::span<std::byte> answer) {
   return pageweigh(seen.data(), static_cast<int>(seen.size()), answer.data(),
                    static_cast<int>(answer.size())) >= 0;

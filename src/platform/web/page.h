@@ -60,6 +60,11 @@ void playing(std::int16_t deal, std::string_view glyphs, bool fast);
 // only while a question waits.
 void waiting(std::string_view wanted);
 
+// Tells the page which question the game asks, before it waits for its
+// answer: "name", "card", "hand" or "kept" (go on with the game kept), so
+// that its keys can say what each answer does.
+void asks(std::string_view question);
+
 // Whether the page's switch for the pace stands at fast; the player may
 // turn it at any time.
 bool hurried();
