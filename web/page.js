@@ -60,9 +60,12 @@
     (b) => (b >= 0x80 ? upper437[b - 0x80] : suits437[b] ?? String.fromCharCode(b))).join('');
 
   // The emulator's windows, one for each layout of the game's table, as
-  // the game tells them (Module.page.windows) when it starts: these, today's,
-  // until it has.
-  let windows = [{ columns: 80, rows: 25 }, { columns: 40, rows: 23 }, { columns: 60, rows: 17 }];
+  // the build wrote them into the page from the layouts ("80x25 40x23"),
+  // and as the game tells them again (Module.page.windows) when it starts.
+  let windows = terminal.dataset.windows.split(' ').map((w) => {
+    const [columns, rows] = w.split('x').map(Number);
+    return { columns, rows };
+  });
   let waits = ''; // what the game waits for: 'key', 'word' (the name) or nothing
   let resized = () => {}; // wakes the game in play to redraw its table
 
@@ -611,8 +614,8 @@
     const made = new Terminal({
       fontFamily: family,
       fontSize: chosen?.size ?? first,
-      cols: chosen?.window.columns ?? windows[0].columns,
-      rows: chosen?.window.rows ?? windows[0].rows,
+      cols: (chosen?.window ?? windows[0]).columns,
+      rows: (chosen?.window ?? windows[0]).rows,
       theme: classic,
       convertEol: true, // a line feed also returns the carriage, as a tty does
       scrollback: 0,
