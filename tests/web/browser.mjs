@@ -406,7 +406,7 @@ await session(webdir, site, async (browser, url) => {
       + ` a round ${(f.round * 1000).toFixed(1)} ms of the page's main thread`);
   }
   if (figuresfile) {
-    fs.writeFileSync(figuresfile, JSON.stringify({ ...sizes, served: figures[0].bytes,
+    fs.writeFileSync(figuresfile, JSON.stringify({ ...sizes, served: figures[0].bytes, firstvisit: visit,
       prompt: desktop.map((f) => f.prompt), round: desktop.map((f) => f.round * 1000),
       phone: figures.find((f, i) => games[i].phone).prompt,
       phoneround: figures.find((f, i) => games[i].phone).round * 1000,
