@@ -595,8 +595,8 @@
     });
     term.write('\x1b[?25l\x1b[8m');
     // A few at each frame, so that no frame's task is long.
-    for (let i = 0; i < glyphs.length; i += 20) {
-      const part = glyphs.slice(i, i + 20);
+    for (let i = 0; i < glyphs.length; i += 10) {
+      const part = glyphs.slice(i, i + 10);
       const shown = drawn();
       term.write(`\r\n${part}\x1b[1m${part}\x1b[22m`);
       await shown;
