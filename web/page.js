@@ -584,14 +584,21 @@
   // layout dear. The glyphs the game draws are drawn here once, concealed,
   // before the game begins (which clears the screen), while the page has
   // little to lay out; a new text size measures them again as they come.
-  // (Its own cache of widths is not the page's to fill.)
+  // (Its own cache of widths is not the page's to fill.) A page not shown
+  // draws no frame: it leaves the renderer to measure them as they come, and
+  // one hidden meanwhile waits for no frame longer than a moment.
   const glyphs = Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i)).join('') + '♥♦♣♠æ';
   async function measureglyphs() {
+    if (document.hidden) return;
     const drawn = () => new Promise((resolve) => {
       const rendered = term.onRender(() => {
         rendered.dispose();
         resolve();
       });
+      setTimeout(() => {
+        rendered.dispose();
+        resolve();
+      }, 250);
     });
     term.write('\x1b[?25l\x1b[8m');
     // A few at each frame, so that no frame's task is long.
