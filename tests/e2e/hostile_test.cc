@@ -262,7 +262,14 @@ TEST(Hostile, AHugeNameIsCutAndNotKept) {
   for (const feed f : {feed::pipe, feed::file}) {
     pipesetup setup;
     setup.in = f;
-    const piped small = runthroughpipes("Ann\nn\nn\n", setup);
+    // The sanitizers' leak check at the game's end makes memory of its own,
+    // which one sample of the peak catches and another misses; and a game
+    // of some rounds is seen at its peak, where one that ends at once may
+    // be gone before it is looked at.
+    setup.leakcheck = false;
+    std::string rounds = "Ann\n";
+    for (int r = 0; r < 8; ++r) rounds += "y\ny\n";
+    const piped small = runthroughpipes(rounds + "y\nn\n", setup);
     for (const std::string_view ending : {"\nn\nn\n", ""}) {
       SCOPED_TRACE(nameof(f) + (ending.empty() ? ", the input ending in the word" : ""));
       const piped run = runthroughpipes(word + std::string(ending), setup);

@@ -115,6 +115,10 @@ piped runthroughpipes(std::string_view input, const pipesetup& setup) {
   // A reader that wants nothing is gone before the game's first byte.
   if (setup.readfirst == 0) closefd(reader);
   std::vector<std::string> settings = fakedclock(setup.time);
+  // After what the sanitizer presets ask for: the last setting stands.
+  if (!setup.leakcheck)
+    for (std::string& s : settings)
+      if (s.starts_with("ASAN_OPTIONS=")) s += ":detect_leaks=0";
   if (setup.shortwrites)
     settings.push_back(std::string("LD_PRELOAD=") + GUTS_FAKETIME_LIBRARY + " " +
                        GUTS_SHORTWRITES_LIBRARY);

@@ -40,6 +40,9 @@ struct pipesetup {
   // Every write of the game to its standard output takes at most 64 bytes
   // (a library preloaded into it cuts them short).
   bool shortwrites = false;
+  // The sanitizers' leak check at the game's end, which makes megabytes of
+  // memory of its own: off where the game's own peak is weighed.
+  bool leakcheck = true;
   const char* time = pinnedtime;
   // The game's options, and settings NAME=value put over the faked clock's.
   std::vector<std::string> options;

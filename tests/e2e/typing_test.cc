@@ -64,8 +64,13 @@ TEST_P(Leftovers, AnswerTheNextQuestionsAndShowWhereTheyAreTaken) {
   startgame(t);
   ASSERT_TRUE(t.waitfor(nameprompt)) << t.screen();
   t.type(l.nameline);
-  ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
-  if (!l.cardline.empty()) t.type(l.cardline);
+  // Typed at the first question once it waits there; answers typed ahead
+  // with the name do not wait for it, and the game may be over before its
+  // row is looked at (the transcript shows what each question drew).
+  if (!l.cardline.empty()) {
+    ASSERT_TRUE(t.waitforrow(22, cardprompt)) << t.screen();
+    t.type(l.cardline);
+  }
   EXPECT_EQ(t.waitexit(), 0);
   // The first question's row shows the line while it is typed there; every
   // later question shows the one letter it took, and nothing of before.
