@@ -149,8 +149,9 @@ async function tabs(browser, url) {
   await page.bringToFront();
   await type(page, 'y\r');
   await at(page, prompts[1]);
-  check((await page.$eval('#number', (n) => n.textContent)) === '17' && (await note(page)) === '',
-    'the first tab goes on with the kept game');
+  const resumed = { deal: await page.$eval('#number', (n) => n.textContent), note: await note(page) };
+  check(resumed.deal === '17' && resumed.note === '', 'the first tab goes on with the kept game',
+    [JSON.stringify(resumed)]);
   // The first tab closed while the second plays: the second keeps its game
   // from then on, and says so.
   await second.page.bringToFront();
