@@ -18,7 +18,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 
-import { chromium, phone, prompts, serve, shown, tap, type } from '../tests/web/harness.mjs';
+import { chromium, namefieldready, phone, prompts, serve, shown, tap, type } from '../tests/web/harness.mjs';
 
 const [webdir, site, figuresfile] = process.argv.slice(2);
 const require = createRequire(path.join(path.resolve(webdir), 'package.json'));
@@ -140,18 +140,14 @@ async function measure(browser, url, viewport, slowed) {
 
 // Before the page's scripts: the long tasks, kept as they come, and the
 // first frame that shows the name's field, ready to be typed into.
-function watchtasks() {
+function watchtasks(ready) {
   window.longtasks = [];
   new PerformanceObserver((list) => {
     for (const e of list.getEntries()) window.longtasks.push([e.startTime, e.duration]);
   }).observe({ type: 'longtask', buffered: true });
+  const fieldready = new Function(`return (${ready})`)();
   window.fieldshown = new Promise((resolve) => {
-    const look = (at) => {
-      const field = document.getElementById('name');
-      const main = field && document.querySelector('main');
-      if (field?.offsetParent && !field.disabled && getComputedStyle(main).visibility === 'visible') resolve(at);
-      else requestAnimationFrame(look);
-    };
+    const look = (at) => (fieldready() ? resolve(at) : requestAnimationFrame(look));
     requestAnimationFrame(look);
   });
 }
@@ -167,7 +163,7 @@ async function firstvisit(browser, url) {
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
     downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
-  await page.evaluateOnNewDocument(watchtasks);
+  await page.evaluateOnNewDocument(watchtasks, namefieldready.toString());
   await page.goto(`${url}?deal=1335&fast=1`, { waitUntil: 'domcontentloaded' });
   const prompt = await shown(page, prompts[0]);
   const field = await page.evaluate(() => window.fieldshown);

@@ -1,4 +1,3 @@
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -34,10 +33,7 @@ void playing(const guts::settings& game) {
 // say what each answer does. Told of every event, it shows only that.
 class questions final : public guts::view {
  public:
-  void ask(guts::question q) override {
-    constexpr std::array<std::string_view, 4> names = {"name", "card", "hand", "kept"};
-    guts::page::asks(names[static_cast<std::size_t>(q)]);
-  }
+  void ask(guts::question q) override { guts::page::asks(guts::questionname(q)); }
   void opened() override {}
   void ready(guts::question) override {}
   void answered(std::string_view) override {}

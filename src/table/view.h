@@ -23,6 +23,12 @@ using narrator = void (*)(std::string_view line);
 // The questions the game asks.
 enum class question : std::uint8_t { name, card, hand, kept };
 
+// A question's name, as the page is told it and the tests mark it.
+constexpr std::string_view questionname(question q) {
+  constexpr std::array<std::string_view, 4> names = {"name", "card", "hand", "kept"};
+  return names[static_cast<std::size_t>(q)];
+}
+
 // What a settlement moved: each seat's money after it less before it, by
 // seat number; what the winner took is positive, what the others paid into
 // the next pot negative.

@@ -63,10 +63,7 @@ class events final : public view {
   void leaves(std::string_view) override { gameout << mark("leaves"); }
 
  private:
-  static std::string nameof(question q) {
-    constexpr std::string_view names[] = {"name", "card", "hand", "kept"};
-    return std::string(names[static_cast<std::size_t>(q)]);
-  }
+  static std::string nameof(question q) { return std::string(questionname(q)); }
   views old_;
 };
 

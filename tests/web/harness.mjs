@@ -116,6 +116,14 @@ export async function tap(page, keys) {
   await cdp.detach();
 }
 
+// Whether the page shows the name's field, ready to be typed into; run in
+// the page.
+export const namefieldready = () => {
+  const field = document.getElementById('name');
+  return field?.offsetParent != null && !field.disabled
+    && getComputedStyle(document.querySelector('main')).visibility === 'visible';
+};
+
 // The screen's text, blanks as blanks.
 export const screentext = () => document.querySelector('.xterm-rows')?.textContent.replace(/\u00a0/g, ' ') ?? '';
 

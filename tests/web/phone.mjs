@@ -15,7 +15,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { check, open, phone, prompts, screentext, session, shown, tap, type, until } from './harness.mjs';
+import {
+  check, namefieldready, open, phone, prompts, screentext, session, shown, tap, type, until,
+} from './harness.mjs';
 
 const [webdir, site, , artefacts] = process.argv.slice(2);
 const axe = fs.readFileSync(path.join(webdir, 'node_modules/axe-core/axe.min.js'), 'utf8');
@@ -348,10 +350,7 @@ async function early(browser, url) {
     r.continue();
   });
   const loading = page.goto(`${url}?deal=1335`);
-  await until(page, 'the name\'s field drawn', () => {
-    const field = document.getElementById('name');
-    return field.offsetParent !== null && getComputedStyle(document.querySelector('main')).visibility === 'visible';
-  });
+  await until(page, 'the name\'s field drawn', namefieldready);
   const before = await page.evaluate(() => typeof Terminal === 'undefined');
   await tap(page, 'Ann\r');
   release();
