@@ -423,6 +423,10 @@ async function records(browser, url) {
   const showing = await page.$eval('#records', (r) => (r.hidden ? '' : r.innerText.trim()));
   check(showing === `${want} Forget my records`, 'the records after two finished games show under the terminal',
     [JSON.stringify(showing), JSON.stringify(want)]);
+  // Money past a thousand, grouped as the game groups it.
+  const large = await page.evaluate(() => words.records({ games: 1, rounds: 1, best: 1234567, worst: -2147483648 }));
+  check(large === 'In this browser: 1 game finished, 1 round played; best finish +1,234,567, worst -2,147,483,648.',
+    'the records group the thousands of large finishes', [large]);
   const size = await page.$eval('#forget', (b) => [b.offsetWidth, b.offsetHeight]);
   check(size[0] >= 44 && size[1] >= 44, 'Forget my records is at least 44 by 44 on a touch screen', [String(size)]);
   // It asks once more: "Keep them" keeps them, "Forget them" forgets them
